@@ -1,0 +1,63 @@
+#include "MessageBox.h"
+
+#include "ResourceIds.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+class CQtMessageBoxPresenter final : public IMessageBoxPresenter
+{
+public:
+    int Present(const MessageRequest& request) override
+    {
+        const bool bQuestion = request.buttons == MessageButtons::YesNo;
+        QWidget* pOwner = QApplication::activeModalWidget();
+        if (!pOwner)
+            pOwner = QApplication::activeWindow();
+        QMessageBox box(bQuestion ? QMessageBox::Question : QMessageBox::Warning,
+            QString::fromUtf8(LoadString(ids::AFX_IDS_APP_TITLE)),
+            QString::fromStdString(request.strText),
+            bQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, pOwner);
+        const int nAnswer = box.exec();
+        if (!bQuestion)
+            return ids::IDOK;
+        return nAnswer == QMessageBox::Yes ? ids::IDYES : ids::IDNO;
+    }
+};
+
+CQtMessageBoxPresenter g_qtPresenter;
+IMessageBoxPresenter* g_pPresenter = &g_qtPresenter;
+
+} // namespace
+
+std::string FormatMessageText(int nStringId, std::initializer_list<std::string_view> args)
+{
+    const std::string_view pattern = LoadString(nStringId);
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t nArg = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (nArg < args.size())
+                text += *(args.begin() + nArg);
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+int AfxMessageBox(int nStringId, std::initializer_list<std::string_view> args)
+{
+    return g_pPresenter->Present({nStringId, FormatMessageText(nStringId, args), ButtonsOf(nStringId)});
+}
+
+IMessageBoxPresenter* SetMessageBoxPresenter(IMessageBoxPresenter* pPresenter)
+{
+    IMessageBoxPresenter* pPrevious = g_pPresenter;
+    g_pPresenter = pPresenter ? pPresenter : &g_qtPresenter;
+    return pPrevious;
+}

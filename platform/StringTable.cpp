@@ -1,0 +1,63 @@
+#include "StringTable.h"
+
+#include "ResourceIds.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+struct StringEntry {
+    int nId;
+    std::string_view text;
+};
+
+// Sorted by id so that a lookup is a binary search.
+constexpr auto kStrings = std::to_array<StringEntry>({
+    {128, "chess\n\nChess\n\n\nChess.Document\nChess Document"},
+    {ids::ID_MOVE_PIECE, "Move Chess Piece"},
+    {ids::AFX_IDS_APP_TITLE, "chess"},
+    {ids::AFX_IDS_IDLEMESSAGE, "Ready"},
+    {ids::ID_FILE_NEW, "Create a new document\nNew"},
+    {ids::ID_EDIT_UNDO, "Undo the last action\nUndo"},
+    {ids::ID_EDIT_REDO, "Redo the previously undone action\nRedo"},
+    {ids::ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+    {ids::ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
+    {ids::ID_INDICATOR_CAPS, "CAP"},
+    {ids::ID_INDICATOR_NUM, "NUM"},
+    {ids::ID_INDICATOR_SCRL, "SCRL"},
+    {ids::ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+    {ids::AFX_IDS_UNTITLED, "Untitled"},
+    {ids::IDP_QUIT_GAME, "Do you want to quit this game?"},
+    {ids::IDP_LOCAL_ONLY, "You can only play game locally."},
+    {ids::IDP_SOCKETS_INIT_FAILED, "Could not load Windows Sockets DLL."},
+    {ids::IDP_LISTEN_FAILED, "Could not wait for a connection on port %1: %2"},
+    {ids::IDP_YOU_ARE_BLACK, "You are black side player."},
+    {ids::IDP_YOU_ARE_RED, "You are red side player."},
+    {ids::IDP_CONNECT_ERROR, "Socket Connection Error"},
+    {ids::IDP_OPPONENT_CLOSED, "Your opponent closed the game."},
+    {ids::IDP_INVALID_SOCKET, "Invalid socket."},
+    {ids::IDP_ASK_RED, "Do you want to be red side player?"},
+    {ids::IDP_RED_WINS, "Red side player wins!"},
+    {ids::IDP_BLACK_WINS, "Black side player wins!"},
+    {ids::AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
+    {ids::AFX_IDP_PARSE_INT, "Please enter an integer."},
+    {ids::AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
+});
+
+static_assert(std::ranges::is_sorted(kStrings, {}, &StringEntry::nId));
+
+} // namespace
+
+std::string_view LoadString(int nId)
+{
+    auto it = std::ranges::lower_bound(kStrings, nId, {}, &StringEntry::nId);
+    return it != kStrings.end() && it->nId == nId ? it->text : std::string_view {};
+}
+
+MessageButtons ButtonsOf(int nId)
+{
+    return nId == ids::IDP_QUIT_GAME || nId == ids::IDP_ASK_RED ? MessageButtons::YesNo
+                                                                : MessageButtons::Ok;
+}

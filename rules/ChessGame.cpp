@@ -1,0 +1,199 @@
+#include "ChessGame.h"
+
+#include "MoveText.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceIds.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNearSide = 1;
+constexpr int kFarSide = 0;
+
+// The near pieces in set-up order; each far piece follows sixteen places later at the same
+// file and the mirrored rank.
+enum class Kind { General, Advisor, Elephant, Horse, Chariot, Cannon, Soldier };
+
+struct Placement {
+    Kind kind;
+    int x, y;
+};
+
+constexpr Placement kNearSetUp[] = {
+    {Kind::General, 4, 0},
+    {Kind::Advisor, 3, 0},
+    {Kind::Advisor, 5, 0},
+    {Kind::Elephant, 2, 0},
+    {Kind::Elephant, 6, 0},
+    {Kind::Horse, 1, 0},
+    {Kind::Horse, 7, 0},
+    {Kind::Chariot, 0, 0},
+    {Kind::Chariot, 8, 0},
+    {Kind::Cannon, 1, 2},
+    {Kind::Cannon, 7, 2},
+    {Kind::Soldier, 0, 3},
+    {Kind::Soldier, 2, 3},
+    {Kind::Soldier, 4, 3},
+    {Kind::Soldier, 6, 3},
+    {Kind::Soldier, 8, 3},
+};
+
+std::unique_ptr<CChessPiece> MakePiece(Kind kind, int nSide, int bRed)
+{
+    switch (kind) {
+    case Kind::General:
+        return std::make_unique<CGeneral>(nSide, bRed);
+    case Kind::Advisor:
+        return std::make_unique<CAdvisor>(nSide, bRed);
+    case Kind::Elephant:
+        return std::make_unique<CElephant>(nSide, bRed);
+    case Kind::Horse:
+        return std::make_unique<CHorse>(nSide, bRed);
+    case Kind::Chariot:
+        return std::make_unique<CChariot>(nSide, bRed);
+    case Kind::Cannon:
+        return std::make_unique<CCannon>(nSide, bRed);
+    case Kind::Soldier:
+        break;
+    }
+    return std::make_unique<CSoldier>(nSide, bRed);
+}
+
+} // namespace
+
+CChessGame::CChessGame(int bNearSideRed)
+    : m_pBoard(std::make_unique<CChessBoard>())
+    , m_nSideToMove(bNearSideRed ? kNearSide : kFarSide)
+    , m_bNearSideRed(bNearSideRed)
+{
+    const int bNearRed = bNearSideRed ? 1 : 0;
+    for (int nSide : {kNearSide, kFarSide}) {
+        const int bRed = nSide == kNearSide ? bNearRed : 1 - bNearRed;
+        for (const Placement& place : kNearSetUp) {
+            CChessPiece* pPiece = m_pieces.AddTail(MakePiece(place.kind, nSide, bRed));
+            PlacePiece(pPiece, place.x, nSide == kNearSide ? place.y : MirrorY(place.y));
+        }
+    }
+    m_pNearGeneral = m_pieces.GetAt(0);
+    m_pFarGeneral = m_pieces.GetAt(16);
+}
+
+CChessGame::~CChessGame()
+{
+    m_pBoard.reset();
+    m_pieces.RemoveAll();
+}
+
+void CChessGame::PlacePiece(CChessPiece* pPiece, int x, int y)
+{
+    pPiece->SetPosition(x, y);
+    m_pBoard->SetPiece(x, y, pPiece);
+}
+
+void CChessGame::SelectAt(int x, int y)
+{
+    CChessPiece* pPiece = m_pBoard->GetPiece(x, y);
+    if (pPiece == m_pSelected)
+        return;
+    if (pPiece && pPiece->m_nSide != m_nSideToMove)
+        return;
+    m_pSelected = pPiece;
+}
+
+int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
+{
+    if (!pPiece)
+        return 0;
+    if (const CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
+        pTarget && pTarget->m_nSide == pPiece->m_nSide)
+        return 0;
+    if (!pPiece->CanMoveTo(x, y))
+        return 0;
+    if (pPiece->IsBlocked(m_pBoard.get(), x, y))
+        return 0;
+    if (ExposesGenerals(pPiece, x, y))
+        return 0;
+    return 1;
+}
+
+int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, int y) const
+{
+    (void)y;
+    const CChessPiece* pNear = m_pNearGeneral;
+    const CChessPiece* pFar = m_pFarGeneral;
+    const int nLow = std::min(pNear->m_nY, pFar->m_nY);
+    const int nHigh = std::max(pNear->m_nY, pFar->m_nY);
+    auto countBetweenOnFile = [&](int nFile) {
+        int nCount = 0;
+        for (int r = nLow + 1; r < nHigh; ++r)
+            nCount += m_pBoard->IsOccupied(nFile, r);
+        return nCount;
+    };
+
+    // A general's sideways step onto the other general's file; it keeps its rank, so the
+    // count uses the mover's present rank. Steps along its own file are not examined.
+    if (pPiece == pFar)
+        return x == pNear->m_nX && x != pFar->m_nX && countBetweenOnFile(x) == 0;
+    if (pPiece == pNear)
+        return x == pFar->m_nX && x != pNear->m_nX && countBetweenOnFile(x) == 0;
+
+    // The only piece between generals on one file may not leave that file.
+    const int nFile = pNear->m_nX;
+    if (pFar->m_nX != nFile || pPiece->m_nX != nFile || x == nFile)
+        return 0;
+    if (pPiece->m_nY <= nLow || pPiece->m_nY >= nHigh)
+        return 0;
+    return countBetweenOnFile(nFile) == 1;
+}
+
+int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
+{
+    if (pPiece->m_nSide != m_nSideToMove)
+        return 0;
+    pPiece->Redraw(m_pView);
+
+    CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
+    if (pTarget && (pTarget == m_pNearGeneral || pTarget == m_pFarGeneral)) {
+        // The colour that keeps its general wins; the position stays as it was.
+        const bool bRedLost = (pTarget == m_pNearGeneral) == (m_bNearSideRed != 0);
+        AfxMessageBox(bRedLost ? ids::IDP_BLACK_WINS : ids::IDP_RED_WINS);
+        m_bGameOver = 1;
+        return 1;
+    }
+    if (pTarget) {
+        if (m_pSelected == pTarget)
+            m_pSelected = nullptr;
+        m_pieces.RemoveAt(m_pieces.Find(pTarget));
+    }
+
+    m_pBoard->SetPiece(pPiece->m_nX, pPiece->m_nY, nullptr);
+    pPiece->SetPosition(x, y);
+    m_pBoard->SetPiece(x, y, pPiece);
+    m_pSelected = nullptr;
+    m_nSideToMove = m_nSideToMove == kNearSide ? kFarSide : kNearSide;
+    pPiece->Redraw(m_pView);
+    return 1;
+}
+
+int CChessGame::ParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y)
+{
+    if (IsCloseText(text)) {
+        AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
+        m_bGameOver = 1;
+        return 1;
+    }
+    std::optional<MoveCoords> move = ReadMoveText(text);
+    if (!move)
+        return 0;
+    if (!m_bNearSideRed)
+        *move = {MirrorX(move->nFromX), MirrorY(move->nFromY), MirrorX(move->nToX),
+            MirrorY(move->nToY)};
+    if (!CChessBoard::IsOnBoard(move->nFromX, move->nFromY)
+        || !CChessBoard::IsOnBoard(move->nToX, move->nToY))
+        return 0;
+    pPiece = m_pBoard->GetPiece(move->nFromX, move->nFromY);
+    x = move->nToX;
+    y = move->nToY;
+    return 1;
+}

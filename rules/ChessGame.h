@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ChessBoard.h"
+#include "PieceList.h"
+
+#include <memory>
+#include <string_view>
+
+class IBoardView;
+
+// One game in progress: board and pieces, whose turn it is, the piece picked up by the last
+// mouse press, and whether the game is over. Every move, whatever its source, is made by
+// IsLegalMove and then, only when it said yes, MovePiece with the same arguments; texts
+// first go through ParseMove.
+class CChessGame
+{
+public:
+    // A new game in the starting position. The near side is red when `bNearSideRed` is
+    // nonzero; red moves first. No repaint is requested.
+    explicit CChessGame(int bNearSideRed);
+    ~CChessGame();
+    CChessGame(const CChessGame&) = delete;
+    CChessGame& operator=(const CChessGame&) = delete;
+
+    // A mouse press at (x, y): a piece of the side to move becomes the selection, an empty
+    // point clears it, anything else leaves it as it is. Requests no repaint.
+    void SelectAt(int x, int y);
+
+    // 1 when `pPiece` may go to (x, y) now by the rules of its kind, the ban on capturing
+    // one's own piece and the facing-generals rule; whose turn it is is not examined.
+    // Points must lie on the board. Changes nothing and allocates nothing.
+    int IsLegalMove(const CChessPiece* pPiece, int x, int y) const;
+
+    // 1 when the move of `pPiece` would open the file between the two generals.
+    int ExposesGenerals(const CChessPiece* pPiece, int x, int y) const;
+
+    // Carries out a move that IsLegalMove accepted. 0 (and no change) when the piece is not
+    // of the side to move. Onto a general: shows the winner's message, sets m_bGameOver and
+    // returns 1 with the position unchanged. Otherwise captures, moves, clears the selection,
+    // passes the turn, repaints the origin then the destination square and returns 1.
+    int MovePiece(CChessPiece* pPiece, int x, int y);
+
+    // Places a piece during set-up.
+    void PlacePiece(CChessPiece* pPiece, int x, int y);
+
+    // Reads a move text in the red frame (the syntax of the wire protocol). Returns 1 when
+    // it is understood: for the close text after showing "Your opponent closed the game."
+    // and setting m_bGameOver, outputs unset; for a move with `pPiece` the piece on the
+    // from-point (or null) and (x, y) the to-point, both in this game's frame. Returns 0,
+    // with no message, for anything else. Never changes the position.
+    int ParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
+
+    std::unique_ptr<CChessBoard> m_pBoard;
+    CPieceList m_pieces;
+    CChessPiece* m_pNearGeneral = nullptr;
+    CChessPiece* m_pFarGeneral = nullptr;
+    int m_nSideToMove;
+    const int m_bNearSideRed;
+    CChessPiece* m_pSelected = nullptr;
+    IBoardView* m_pView = nullptr; // not owned
+    int m_bGameOver = 0;
+};

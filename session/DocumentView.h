@@ -1,0 +1,19 @@
+#pragma once
+
+#include "rules/BoardView.h"
+
+// What the document needs of the board view: the repaint of single squares (for the game),
+// the clocks, and the repaint of the whole board.
+class IDocumentView : public IBoardView
+{
+public:
+    // Nonzero: the near (lower) clock starts and the far one stops; zero: the reverse.
+    virtual void SwitchClocks(int nNearSideToMove) = 0;
+    // Both clocks stop and return to 00:00:00.
+    virtual void ResetClocks() = 0;
+    // Repaint the whole board from the document (an empty grid when no game runs).
+    virtual void OnUpdate() = 0;
+
+protected:
+    ~IDocumentView() = default;
+};

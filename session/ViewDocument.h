@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rules/PieceList.h"
+
+class CChessPiece;
+class IDocumentView;
+
+// What the board view needs of the document. Every operation does nothing (HasSelection
+// answers 0, the piece walk yields none) while no game runs.
+class IViewDocument
+{
+public:
+    using POSITION = CPieceList::POSITION;
+
+    // The view registers itself during its first update; the document hands it to each game.
+    virtual void SetView(IDocumentView* pView) = 0;
+    // The New Game dialog and, on OK, the start of a game or of the network set-up.
+    virtual void NewGame() = 0;
+    // A left-button press over board point (x, y).
+    virtual void PickAt(int x, int y) = 0;
+    // A left-button release over board point (x, y): the selected piece moves there if it may.
+    virtual void DropAt(int x, int y) = 0;
+    // Whether the game has a selected piece (for the drag cursor).
+    virtual int HasSelection() const = 0;
+    // The typed move: the Move Step dialog, then the move.
+    virtual void EnterMove() = 0;
+    // Walk of the game's pieces, head to tail: the first position (none without a game),
+    // then the piece at `pos`, advancing `pos` (none after the last).
+    virtual POSITION GetFirstPiecePosition() const = 0;
+    virtual CChessPiece* GetNextPiece(POSITION& pos) const = 0;
+
+protected:
+    ~IViewDocument() = default;
+};

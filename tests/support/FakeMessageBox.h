@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Stands in for the user in front of message boxes while it lives: records every box and
+// answers Yes/No boxes from a script (Yes when the script is empty). A hook may run while a
+// box is "open", as a notification handled in the box's nested loop would.
+class CFakeMessageBox final : public IMessageBoxPresenter
+{
+public:
+    CFakeMessageBox();
+    ~CFakeMessageBox() override;
+
+    int Present(const MessageRequest& request) override;
+
+    std::vector<int> ShownIds() const;
+    void Clear() { m_shown.clear(); }
+
+    std::vector<MessageRequest> m_shown;
+    std::deque<int> m_answers; // ids::IDYES or ids::IDNO, taken front first
+    // Runs inside the box for string `nId` (once, then removed).
+    void OnShow(int nId, std::function<void()> hook);
+
+private:
+    IMessageBoxPresenter* m_pPrevious;
+    std::vector<std::pair<int, std::function<void()>>> m_hooks;
+};
