@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+#include <QString>
+
+// Move Step (template 132): one typed move text, not validated here.
+class CMoveStepDlg : public CDialog
+{
+public:
+    explicit CMoveStepDlg(QWidget* pParent = nullptr);
+
+    QString m_strStep; // edit 1000
+
+protected:
+    bool DoDataExchange(bool bSaveAndValidate) override;
+    void OnOK() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+#include <QString>
+
+// Network Config (template 134): this machine's host name, address and port, read-only.
+class CNetConfigDlg : public CDialog
+{
+public:
+    CNetConfigDlg(const QString& strHostName, const QString& strIPAddress, int nPort,
+        QWidget* pParent = nullptr);
+
+    QString m_strHostName;  // edit 1003
+    QString m_strIPAddress; // edit 1004
+    int m_nPort;            // edit 1005
+
+protected:
+    bool DoDataExchange(bool bSaveAndValidate) override;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+class QGroupBox;
+class QRadioButton;
+
+// New Game (template 133): local or network play and, for the network, the role. Opens on
+// "Play Game Locally" with the network part greyed and "Wait for Other Player's Connection"
+// preselected. Only OK; Esc and the close box end it with Cancel.
+class CNewGameDlg : public CDialog
+{
+public:
+    explicit CNewGameDlg(QWidget* pParent = nullptr);
+
+    QGroupBox* m_groupNetwork = nullptr; // control 1013
+    int m_bLocal = 1;    // 1 "Play Game Locally", 0 "Play Game Through Network"
+    int m_bAcceptor = 1; // 1 "Wait for Other Player's Connection", 0 "Connect to Other Player"
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnPlayLocally();
+    void OnPlayNetwork();
+    void OnWaitForConnection();
+    void OnConnectToOther();
+};
