@@ -1,0 +1,102 @@
+#include "ChessApp.h"
+
+#include "AboutDlg.h"
+#include "MainFrame.h"
+#include "platform/ResourceIds.h"
+#include "platform/StringTable.h"
+#include "view/ChessView.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+QString LoadQString(int nId)
+{
+    const std::string_view text = LoadString(nId);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CChessApp::CChessApp(int nPort)
+    : m_nPort(nPort)
+{
+}
+
+CChessApp::~CChessApp()
+{
+    // The view goes with the frame; the document must not keep pointing at it meanwhile.
+    if (m_pDocument)
+        m_pDocument->m_pView = nullptr;
+    m_pMainWnd.reset();
+    m_pDocument.reset();
+}
+
+int CChessApp::InitInstance()
+{
+    QIcon icon;
+    for (int nSize : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(nSize), QSize(nSize, nSize));
+    QApplication::setWindowIcon(icon);
+    OnFileNew();
+    return 1;
+}
+
+void CChessApp::OnFileNew()
+{
+    const bool bStartUp = !m_pDocument;
+    if (bStartUp)
+        CreateDocumentFrame();
+    m_pDocument->OnNewDocument();
+    // The view's first update runs the New Game dialog and then sizes and centres the frame,
+    // which at start-up is still hidden, so that the dialog comes first.
+    m_pView->OnInitialUpdate();
+    if (bStartUp)
+        m_pMainWnd->show();
+    else
+        m_pMainWnd->activateWindow();
+    m_pMainWnd->OnUpdateFrameTitle(LoadQString(ids::AFX_IDS_UNTITLED));
+}
+
+void CChessApp::CreateDocumentFrame()
+{
+    m_pDocument = std::make_unique<CChessDoc>(m_nPort);
+    m_pMainWnd = std::make_unique<CMainFrame>();
+    m_pView = new CChessView(m_pDocument.get(), &m_bBeep, m_pMainWnd.get());
+    m_pMainWnd->setCentralWidget(m_pView);
+    RegisterCommands();
+}
+
+void CChessApp::RegisterCommands()
+{
+    CMainFrame& frame = *m_pMainWnd;
+    CChessDoc& doc = *m_pDocument;
+    CChessView& view = *m_pView;
+    frame.SetCommandHandler(ids::ID_MOVE_PIECE, {[&view] { view.OnMovePiece(); }, {}});
+    frame.SetCommandHandler(ids::ID_NETWORK_CONFIG, {[&doc] { doc.OnNetworkConfig(); },
+                                                        [&doc](CCmdUI& cmdUI) {
+                                                            cmdUI.Enable(
+                                                                doc.OnUpdateNetworkConfig());
+                                                        }});
+    frame.SetCommandHandler(ids::ID_NETWORK_CONNECT,
+        {[&doc] { doc.OnConnectTo(); },
+            [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateConnectTo()); }});
+    frame.SetCommandHandler(ids::ID_FILE_NEW, {[this] { OnFileNew(); }, {}});
+    frame.SetCommandHandler(ids::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
+    frame.SetCommandHandler(ids::ID_APP_ABOUT, {[this] { OnAppAbout(); }, {}});
+    frame.SetCommandHandler(ids::ID_OPTION_BEEP,
+        {[this] { OnOptionBeep(); }, [this](CCmdUI& cmdUI) { OnUpdateOptionBeep(cmdUI); }});
+}
+
+void CChessApp::OnAppAbout()
+{
+    CAboutDlg dlg(m_pMainWnd.get());
+    dlg.DoModal();
+}
+
+void CChessApp::OnAppExit() { m_pMainWnd->close(); }
+
+void CChessApp::OnOptionBeep() { m_bBeep = m_bBeep ? 0 : 1; }
+
+void CChessApp::OnUpdateOptionBeep(CCmdUI& cmdUI) const { cmdUI.SetCheck(m_bBeep != 0 ? 1 : 0); }

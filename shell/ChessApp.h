@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CmdUI.h"
+#include "session/ChessDoc.h"
+
+#include <memory>
+
+class CChessView;
+class CMainFrame;
+
+// The application: the Beep option, the start-up that creates the one document, frame and
+// board view, and the commands that belong to the application (New Game, About, Beep, Exit).
+class CChessApp
+{
+public:
+    // `nPort` is where the document's acceptor listens.
+    explicit CChessApp(int nPort = CChessDoc::kDefaultPort);
+    ~CChessApp();
+    CChessApp(const CChessApp&) = delete;
+    CChessApp& operator=(const CChessApp&) = delete;
+
+    // Start-up: the document, the hidden frame with the board view and the status bar, the
+    // document's new-document step, the view's first update (which runs the New Game dialog
+    // before the frame appears), then the frame shown with its caption. Returns 1 whatever
+    // the dialog's outcome: the program then runs until the frame is closed.
+    int InitInstance();
+
+    // Game > New Game, Ctrl+N: at start-up creates the document, frame and view; later
+    // reuses them (the quit question when a game runs, then the New Game dialog).
+    void OnFileNew();
+    // Help > About: the About box, modal over the frame.
+    void OnAppAbout();
+    // Game > Exit: closes the frame at once, asking nothing.
+    void OnAppExit();
+    // Action > Beep: flips the option; its update shows it as the check mark.
+    void OnOptionBeep();
+    void OnUpdateOptionBeep(CCmdUI& cmdUI) const;
+
+    int m_bBeep = 1; // a tone when a side's clock starts; 1 at every start, never stored
+    std::unique_ptr<CChessDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    CChessView* m_pView = nullptr; // owned by the frame
+
+private:
+    void CreateDocumentFrame();
+    void RegisterCommands();
+
+    const int m_nPort;
+};

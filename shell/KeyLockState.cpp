@@ -1,0 +1,31 @@
+#include "KeyLockState.h"
+
+#include "platform/ResourceIds.h"
+
+#include <QGuiApplication>
+
+#ifdef CHESS_HAVE_X11
+#include <X11/XKBlib.h>
+#endif
+
+std::optional<bool> IsLockOn(int nIndicatorId)
+{
+#ifdef CHESS_HAVE_X11
+    auto* pX11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* pDisplay = pX11 ? pX11->display() : nullptr;
+    if (!pDisplay)
+        return std::nullopt;
+    const char* szName = nIndicatorId == ids::ID_INDICATOR_CAPS ? "Caps Lock"
+        : nIndicatorId == ids::ID_INDICATOR_NUM                 ? "Num Lock"
+                                                                : "Scroll Lock";
+    // The keyboard's indicator by name: its index differs between keyboard maps.
+    const Atom name = XInternAtom(pDisplay, szName, True);
+    Bool bOn = False;
+    if (name == None || !XkbGetNamedIndicator(pDisplay, name, nullptr, &bOn, nullptr, nullptr))
+        return std::nullopt;
+    return bOn != False;
+#else
+    (void)nIndicatorId;
+    return std::nullopt;
+#endif
+}

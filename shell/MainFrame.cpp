@@ -1,0 +1,255 @@
+#include "MainFrame.h"
+
+#include "KeyLockState.h"
+#include "platform/ResourceIds.h"
+#include "platform/StringTable.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Menu 128: the pop-ups in order with their items. A tab separates an item's text from the
+// key shown beside it; id 0 is a separator.
+struct MenuEntry {
+    std::string_view menu;
+    int nId;
+    std::string_view text;
+};
+
+constexpr auto kMenu = std::to_array<MenuEntry>({
+    {"&Game", ids::ID_FILE_NEW, "&New Game\tCtrl+N"},
+    {"&Game", ids::ID_APP_EXIT, "E&xit"},
+    {"&Network", ids::ID_NETWORK_CONFIG, "Config"},
+    {"&Network", ids::ID_NETWORK_CONNECT, "Connect to"},
+    {"&Action", ids::ID_EDIT_UNDO, "&Undo\tCtrl+Z"},
+    {"&Action", ids::ID_EDIT_REDO, "Redo\tCtrl+Y"},
+    {"&Action", ids::ID_SEPARATOR, ""},
+    {"&Action", ids::ID_MOVE_PIECE, "Move Piece"},
+    {"&Action", ids::ID_OPTION_BEEP, "Beep"},
+    {"&View", ids::ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {"&Help", ids::ID_APP_ABOUT, "&About chess..."},
+});
+
+// Accelerators 128, in their order. Ctrl+Y, which the Redo item shows, has no entry.
+struct AccelEntry {
+    QKeyCombination key;
+    int nId;
+};
+
+constexpr auto kAccelerators = std::to_array<AccelEntry>({
+    {Qt::CTRL | Qt::Key_N, ids::ID_FILE_NEW},
+    {Qt::CTRL | Qt::Key_O, ids::ID_FILE_OPEN},
+    {Qt::CTRL | Qt::Key_S, ids::ID_FILE_SAVE},
+    {Qt::CTRL | Qt::Key_P, ids::ID_FILE_PRINT},
+    {Qt::CTRL | Qt::Key_Z, ids::ID_EDIT_UNDO},
+    {Qt::CTRL | Qt::Key_X, ids::ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_C, ids::ID_EDIT_COPY},
+    {Qt::CTRL | Qt::Key_V, ids::ID_EDIT_PASTE},
+    {Qt::ALT | Qt::Key_Backspace, ids::ID_EDIT_UNDO},
+    {Qt::SHIFT | Qt::Key_Delete, ids::ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_Insert, ids::ID_EDIT_COPY},
+    {Qt::SHIFT | Qt::Key_Insert, ids::ID_EDIT_PASTE},
+    {QKeyCombination(Qt::Key_F6), ids::ID_NEXT_PANE},
+    {Qt::SHIFT | Qt::Key_F6, ids::ID_PREV_PANE},
+});
+
+constexpr std::array kIndicators = {
+    ids::ID_INDICATOR_CAPS, ids::ID_INDICATOR_NUM, ids::ID_INDICATOR_SCRL};
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The status-bar prompt of a command: its string up to the line feed (the rest is a tooltip).
+QString PromptOf(int nId)
+{
+    const std::string_view text = LoadString(nId);
+    return FromView(text.substr(0, text.find('\n')));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    setWindowTitle(FromView(LoadString(ids::AFX_IDS_APP_TITLE)));
+    OnCreate();
+    SetCommandHandler(ids::ID_VIEW_STATUS_BAR,
+        {[this] { OnViewStatusBar(); }, [this](CCmdUI& cmdUI) { OnUpdateViewStatusBar(cmdUI); }});
+}
+
+void CMainFrame::OnCreate()
+{
+    CreateMenus();
+    CreateAccelerators();
+    CreateStatusBar();
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* pMenu = nullptr;
+    std::string_view current;
+    for (const MenuEntry& entry : kMenu) {
+        if (!pMenu || entry.menu != current) {
+            current = entry.menu;
+            pMenu = menuBar()->addMenu(FromView(entry.menu));
+            connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+            connect(pMenu, &QMenu::hovered, this, &CMainFrame::OnMenuSelect);
+            connect(pMenu, &QMenu::aboutToHide, this, &CMainFrame::OnEnterIdle);
+        }
+        if (entry.nId == ids::ID_SEPARATOR) {
+            pMenu->addSeparator();
+            continue;
+        }
+        QAction* pAction = pMenu->addAction(FromView(entry.text));
+        pAction->setData(entry.nId);
+        pAction->setStatusTip(PromptOf(entry.nId));
+        connect(pAction, &QAction::triggered, this, [this, nId = entry.nId] { OnCommand(nId); });
+        m_commandActions.emplace_back(entry.nId, pAction);
+    }
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    for (const AccelEntry& entry : kAccelerators) {
+        auto* pAction = new QAction(this);
+        pAction->setShortcut(QKeySequence(entry.key));
+        pAction->setShortcutContext(Qt::WindowShortcut);
+        pAction->setData(entry.nId);
+        connect(pAction, &QAction::triggered, this, [this, nId = entry.nId] { OnCommand(nId); });
+        addAction(pAction);
+        m_commandActions.emplace_back(entry.nId, pAction);
+        m_accelerators.push_back(pAction);
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_wndStatusBar = new QStatusBar(this);
+    m_wndStatusBar->setObjectName(QString::number(ids::ID_VIEW_STATUS_BAR));
+    m_wndMessagePane = new QLabel(FromView(LoadString(ids::AFX_IDS_IDLEMESSAGE)), m_wndStatusBar);
+    m_wndMessagePane->setObjectName(QString::number(ids::ID_SEPARATOR));
+    m_wndStatusBar->addWidget(m_wndMessagePane, 1);
+    for (int nId : kIndicators) {
+        auto* pPane = new QLabel(m_wndStatusBar);
+        pPane->setObjectName(QString::number(nId));
+        pPane->setAlignment(Qt::AlignCenter);
+        // An indicator keeps its width while its key is off, so the panes never shift.
+        pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(FromView(LoadString(nId))) + 8);
+        m_wndStatusBar->addPermanentWidget(pPane);
+        m_indicatorPanes[nId] = pPane;
+    }
+    setStatusBar(m_wndStatusBar);
+    OnUpdateKeyIndicators();
+}
+
+void CMainFrame::SetCommandHandler(int nId, CCommandHandler handler)
+{
+    m_handlers[nId] = std::move(handler);
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnCommand(int nId)
+{
+    auto it = m_handlers.find(nId);
+    if (it == m_handlers.end() || !it->second.onCommand)
+        return;
+    CCmdUI cmdUI;
+    if (it->second.onUpdate)
+        it->second.onUpdate(cmdUI);
+    if (!cmdUI.m_bEnabled)
+        return;
+    // A copy: the command may replace its own handler while it runs.
+    const std::function<void()> onCommand = it->second.onCommand;
+    onCommand();
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    for (auto& [nId, pAction] : m_commandActions) {
+        CCmdUI cmdUI;
+        auto it = m_handlers.find(nId);
+        if (it == m_handlers.end() || !it->second.onCommand)
+            cmdUI.Enable(false);
+        else if (it->second.onUpdate)
+            it->second.onUpdate(cmdUI);
+        pAction->setEnabled(cmdUI.m_bEnabled);
+        if (cmdUI.m_nCheck >= 0) {
+            pAction->setCheckable(true);
+            pAction->setChecked(cmdUI.m_nCheck != 0);
+        }
+    }
+}
+
+void CMainFrame::OnUpdateFrameTitle(const QString& strDocTitle)
+{
+    setWindowTitle(FromView(LoadString(ids::AFX_IDS_APP_TITLE)) + QStringLiteral(" - ")
+        + strDocTitle);
+}
+
+void CMainFrame::OnUpdateKeyIndicators()
+{
+    for (auto& [nId, pPane] : m_indicatorPanes) {
+        const bool bOn = IsLockOn(nId).value_or(false);
+        pPane->setText(bOn ? FromView(LoadString(nId)) : QString());
+    }
+}
+
+void CMainFrame::OnViewStatusBar() { m_wndStatusBar->setVisible(m_wndStatusBar->isHidden()); }
+
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI& cmdUI) const
+{
+    cmdUI.SetCheck(m_wndStatusBar->isHidden() ? 0 : 1);
+}
+
+QAction* CMainFrame::MenuAction(int nId) const
+{
+    for (QAction* pMenu : menuBar()->actions()) {
+        for (QAction* pAction : pMenu->menu()->actions()) {
+            if (!pAction->isSeparator() && pAction->data().toInt() == nId)
+                return pAction;
+        }
+    }
+    return nullptr;
+}
+
+void CMainFrame::OnMenuSelect(const QAction* pAction)
+{
+    m_wndMessagePane->setText(pAction->statusTip());
+}
+
+void CMainFrame::OnEnterIdle()
+{
+    m_wndMessagePane->setText(FromView(LoadString(ids::AFX_IDS_IDLEMESSAGE)));
+}
+
+void CMainFrame::OnIdleUpdateCmdUI()
+{
+    UpdateCommandUI();
+    OnUpdateKeyIndicators();
+}
+
+bool CMainFrame::event(QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::StatusTip:
+        return true; // the message pane follows the highlighted item itself
+    case QEvent::ShortcutOverride: // a key is about to be matched against the accelerators
+    case QEvent::KeyRelease:
+    case QEvent::WindowActivate:
+        OnIdleUpdateCmdUI();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(pEvent);
+}

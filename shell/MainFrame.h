@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CmdUI.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QStatusBar;
+
+// The main frame: the menu bar, the keys, the status bar with its message pane and the three
+// key indicators, and the caption "chess - <document title>". It runs every command through
+// the handler registered for its id; a command without one is greyed and its key does nothing.
+class CMainFrame : public QMainWindow
+{
+public:
+    CMainFrame();
+
+    // Binds command `nId` to `handler`, replacing any earlier one.
+    void SetCommandHandler(int nId, CCommandHandler handler);
+    // Runs command `nId` when a handler takes it and its update handler leaves it enabled.
+    void OnCommand(int nId);
+    // Asks every command's update handler for its enabling and check mark and shows them on
+    // the menu items and keys.
+    void UpdateCommandUI();
+
+    // Caption: the application title, " - " and `strDocTitle`.
+    void OnUpdateFrameTitle(const QString& strDocTitle);
+    // Shows the key indicators that are on, empties those that are off or unknown.
+    void OnUpdateKeyIndicators();
+
+    // View > Status Bar.
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(CCmdUI& cmdUI) const;
+
+    // The menu item of command `nId` (null when the menu has none).
+    QAction* MenuAction(int nId) const;
+    // The key actions (one per accelerator entry, in the table's order).
+    const std::vector<QAction*>& Accelerators() const { return m_accelerators; }
+
+    QStatusBar* m_wndStatusBar = nullptr;
+    QLabel* m_wndMessagePane = nullptr;
+    std::map<int, QLabel*> m_indicatorPanes; // by indicator id
+
+protected:
+    bool event(QEvent* pEvent) override;
+
+private:
+    void OnCreate();
+    void CreateMenus();
+    void CreateAccelerators();
+    void CreateStatusBar();
+    void OnMenuSelect(const QAction* pAction);
+    void OnEnterIdle();
+    void OnIdleUpdateCmdUI();
+
+    std::map<int, CCommandHandler> m_handlers;
+    std::vector<std::pair<int, QAction*>> m_commandActions; // menu items and keys, by id
+    std::vector<QAction*> m_accelerators;
+};

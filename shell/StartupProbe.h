@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+
+// For the start-up benchmark: while CHESS_BENCH_STARTUP is set, the first window to appear is
+// timed (its time since the epoch printed as "shown_ns <n>" once its first paint is queued)
+// and closed again, so that a script can measure a run that opens that window and quits.
+class CStartupProbe : public QObject
+{
+public:
+    CStartupProbe()
+    {
+        if (!qEnvironmentVariableIsEmpty("CHESS_BENCH_STARTUP"))
+            QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool m_bFired = false; // the first window has been shown and closed
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (!m_bFired && pEvent->type() == QEvent::Show && pWatched->isWidgetType()
+            && static_cast<QWidget*>(pWatched)->isWindow()) {
+            m_bFired = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued behind the window's first paint request.
+            auto* pWindow = static_cast<QWidget*>(pWatched);
+            QTimer::singleShot(0, pWindow, [pWindow] {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                std::printf("shown_ns %lld\n", static_cast<long long>(ns.count()));
+                std::fflush(stdout);
+                pWindow->close();
+            });
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
