@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class QLineEdit;
+class QRadioButton;
+
 // Connect To Other Program (template 135): the partner's address (dotted IP address or host
 // name) and port. OK refuses a port that is not an integer from 1 to 65535 and stays open.
 class CConnectDlg : public CDialog
@@ -11,8 +14,8 @@ class CConnectDlg : public CDialog
 public:
     explicit CConnectDlg(QWidget* pParent = nullptr);
 
-    int m_nPort = 4000;     // edit 1005
-    QString m_strAddress;   // edit 1014
+    int m_nPort = 4000; // edit 1005
+    QString m_strAddress; // edit 1014
     int m_bByIPAddress = 1; // 1 "IP Address", 0 "Host Name"
 
 protected:
@@ -22,4 +25,8 @@ protected:
 private:
     void OnHostName();
     void OnIPAddress();
+
+    QLineEdit* m_pAddress; // 1014
+    QLineEdit* m_pPort; // 1005
+    QRadioButton* m_pByIPAddress; // 1009
 };

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 // Move Step (template 132): one typed move text, not validated here.
 class CMoveStepDlg : public CDialog
 {
@@ -15,4 +17,7 @@ public:
 protected:
     bool DoDataExchange(bool bSaveAndValidate) override;
     void OnOK() override;
+
+private:
+    QLineEdit* m_pStep; // 1000
 };

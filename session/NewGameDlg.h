@@ -14,7 +14,7 @@ public:
     explicit CNewGameDlg(QWidget* pParent = nullptr);
 
     QGroupBox* m_groupNetwork = nullptr; // control 1013
-    int m_bLocal = 1;    // 1 "Play Game Locally", 0 "Play Game Through Network"
+    int m_bLocal = 1; // 1 "Play Game Locally", 0 "Play Game Through Network"
     int m_bAcceptor = 1; // 1 "Wait for Other Player's Connection", 0 "Connect to Other Player"
 
 protected:
@@ -25,4 +25,10 @@ private:
     void OnPlayNetwork();
     void OnWaitForConnection();
     void OnConnectToOther();
+    void EnableNetworkPart(bool bEnable); // the group box 1013 with 1006 and 1007
+
+    QRadioButton* m_pPlayLocally; // 1001
+    QRadioButton* m_pPlayNetwork; // 1002
+    QRadioButton* m_pWaitForConnection; // 1006
+    QRadioButton* m_pConnectToOther; // 1007
 };

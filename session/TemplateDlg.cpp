@@ -1,0 +1,200 @@
+#include "TemplateDlg.h"
+
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceIds.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+namespace {
+
+int MulDiv(int nNumber, int nNumerator, int nDenominator)
+{
+    return (nNumber * nNumerator * 2 + nDenominator) / (nDenominator * 2);
+}
+
+enum class ParsedInt
+{
+    Ok,
+    NotInteger,
+    OutOfRange
+};
+
+ParsedInt ParseInt(QStringView text, int nMin, int nMax, int& nValue)
+{
+    text = text.trimmed();
+    bool bNegative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        bNegative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return ParsedInt::NotInteger;
+    // Digits beyond what any int can hold only need to be known as too large, so the
+    // accumulator stops growing instead of overflowing.
+    constexpr long long nBeyondInt = 1LL << 40;
+    long long nMagnitude = 0;
+    for (const QChar ch : text) {
+        if (ch < u'0' || ch > u'9')
+            return ParsedInt::NotInteger;
+        if (nMagnitude < nBeyondInt)
+            nMagnitude = nMagnitude * 10 + (ch.unicode() - u'0');
+    }
+    const long long nSigned = bNegative ? -nMagnitude : nMagnitude;
+    if (nSigned < nMin || nSigned > nMax)
+        return ParsedInt::OutOfRange;
+    nValue = static_cast<int>(nSigned);
+    return ParsedInt::Ok;
+}
+
+// Shows the start of a text too long for the field, as a freshly filled edit does.
+void ExchangeIntoEdit(QLineEdit* pEdit, const QString& strValue)
+{
+    pEdit->setText(strValue);
+    pEdit->setCursorPosition(0);
+}
+
+bool RefuseField(QLineEdit* pEdit)
+{
+    pEdit->setFocus();
+    pEdit->selectAll();
+    return false;
+}
+
+} // namespace
+
+CDialogTemplate::CDialogTemplate(CDialog& dlg, const QString& strCaption, int cx, int cy)
+    : m_dlg(dlg)
+{
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    m_dlg.setFont(font);
+    const QFontMetrics metrics(m_dlg.font());
+    const int nAlphabetWidth = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m_nBaseX = (nAlphabetWidth / 26 + 1) / 2;
+    m_nBaseY = metrics.height();
+
+    m_dlg.setWindowTitle(strCaption);
+    m_dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    m_dlg.setFixedSize(MulDiv(cx, m_nBaseX, 4), MulDiv(cy, m_nBaseY, 8));
+}
+
+QPushButton* CDialogTemplate::AddButton(
+    int nId, const QString& strText, int x, int y, int cx, int cy, bool bDefault)
+{
+    auto* pButton = new QPushButton(strText, &m_dlg);
+    pButton->setDefault(bDefault);
+    Place(pButton, nId, x, y, cx, cy);
+    FollowInTabOrder(pButton);
+    if (nId == ids::IDOK)
+        QObject::connect(pButton, &QPushButton::clicked, &m_dlg, &CDialog::accept);
+    else if (nId == ids::IDCANCEL)
+        QObject::connect(pButton, &QPushButton::clicked, &m_dlg, &CDialog::reject);
+    return pButton;
+}
+
+QRadioButton* CDialogTemplate::AddRadio(
+    int nId, const QString& strText, int x, int y, int cx, int cy)
+{
+    auto* pRadio = new QRadioButton(strText, &m_dlg);
+    Place(pRadio, nId, x, y, cx, cy);
+    FitText(pRadio, false);
+    FollowInTabOrder(pRadio);
+    return pRadio;
+}
+
+QLineEdit* CDialogTemplate::AddEdit(int nId, int x, int y, int cx, int cy, bool bReadOnly)
+{
+    auto* pEdit = new QLineEdit(&m_dlg);
+    pEdit->setReadOnly(bReadOnly);
+    Place(pEdit, nId, x, y, cx, cy);
+    FollowInTabOrder(pEdit);
+    return pEdit;
+}
+
+QLabel* CDialogTemplate::AddLabel(
+    const QString& strText, int x, int y, int cx, int cy, bool bRightAligned)
+{
+    auto* pLabel = new QLabel(strText, &m_dlg);
+    pLabel->setAlignment((bRightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    Place(pLabel, 0, x, y, cx, cy);
+    FitText(pLabel, bRightAligned);
+    return pLabel;
+}
+
+QGroupBox* CDialogTemplate::AddGroupBox(
+    int nId, const QString& strText, int x, int y, int cx, int cy)
+{
+    auto* pGroup = new QGroupBox(strText, &m_dlg);
+    Place(pGroup, nId, x, y, cx, cy);
+    // The controls it frames are its siblings, created before it; a group box above them
+    // would swallow their mouse clicks.
+    pGroup->lower();
+    return pGroup;
+}
+
+void CDialogTemplate::Place(QWidget* pControl, int nId, int x, int y, int cx, int cy)
+{
+    if (nId != 0)
+        pControl->setObjectName(QString::number(nId));
+    pControl->setGeometry(MulDiv(x, m_nBaseX, 4), MulDiv(y, m_nBaseY, 8), MulDiv(cx, m_nBaseX, 4),
+        MulDiv(cy, m_nBaseY, 8));
+}
+
+void CDialogTemplate::FitText(QWidget* pControl, bool bKeepRightEdge)
+{
+    // The template's widths were measured for a narrower font and radio mark than this
+    // platform may draw; a text never loses its last letters for that.
+    const int nMissing = pControl->sizeHint().width() - pControl->width();
+    if (nMissing <= 0)
+        return;
+    QRect rect = pControl->geometry();
+    if (bKeepRightEdge)
+        rect.setLeft(rect.left() - nMissing);
+    else
+        rect.setRight(rect.right() + nMissing);
+    pControl->setGeometry(rect);
+}
+
+void CDialogTemplate::FollowInTabOrder(QWidget* pControl)
+{
+    if (m_pLastTabStop)
+        QWidget::setTabOrder(m_pLastTabStop, pControl);
+    m_pLastTabStop = pControl;
+}
+
+bool ExchangeText(bool bSave, QLineEdit* pEdit, QString& strValue)
+{
+    if (bSave)
+        strValue = pEdit->text();
+    else
+        ExchangeIntoEdit(pEdit, strValue);
+    return true;
+}
+
+bool ExchangeInt(bool bSave, QLineEdit* pEdit, int& nValue, int nMin, int nMax)
+{
+    if (!bSave) {
+        ExchangeIntoEdit(pEdit, QString::number(nValue));
+        return true;
+    }
+    switch (ParseInt(pEdit->text(), nMin, nMax, nValue)) {
+    case ParsedInt::Ok:
+        return true;
+    case ParsedInt::NotInteger:
+        AfxMessageBox(ids::AFX_IDP_PARSE_INT);
+        return RefuseField(pEdit);
+    case ParsedInt::OutOfRange:
+        AfxMessageBox(ids::AFX_IDP_PARSE_INT_RANGE, {std::to_string(nMin), std::to_string(nMax)});
+        return RefuseField(pEdit);
+    }
+    return false;
+}
