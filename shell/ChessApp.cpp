@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "platform/ResourceIds.h"
 #include "platform/StringTable.h"
+#include "resources/ResourcePaths.h"
 #include "view/ChessView.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ CChessApp::~CChessApp()
 {
     // The view goes with the frame; the document must not keep pointing at it meanwhile.
     if (m_pDocument)
-        m_pDocument->m_pView = nullptr;
+        m_pDocument->SetView(nullptr);
     m_pMainWnd.reset();
     m_pDocument.reset();
 }
@@ -36,8 +37,8 @@ CChessApp::~CChessApp()
 int CChessApp::InitInstance()
 {
     QIcon icon;
-    for (int nSize : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(nSize), QSize(nSize, nSize));
+    for (const char* szPath : res::ICONS)
+        icon.addFile(QString::fromLatin1(szPath));
     QApplication::setWindowIcon(icon);
     OnFileNew();
     return 1;
@@ -65,6 +66,9 @@ void CChessApp::CreateDocumentFrame()
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pView = new CChessView(m_pDocument.get(), &m_bBeep, m_pMainWnd.get());
     m_pMainWnd->setCentralWidget(m_pView);
+    // The window exists (still hidden) before the view sizes it, so that the size of its frame
+    // is known where the window system tells it before the window is first shown.
+    m_pMainWnd->winId();
     RegisterCommands();
 }
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/Dialog.h"
+#include "platform/ResourceIds.h"
+#include "platform/Screen.h"
+#include "platform/Tone.h"
+#include "session/ConnectDlg.h"
+#include "session/MoveStepDlg.h"
+#include "session/NetConfigDlg.h"
+#include "session/NewGameDlg.h"
+#include "shell/ChessApp.h"
+#include "shell/MainFrame.h"
+#include "tests/support/FakeMessageBox.h"
+#include "view/ChessView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// One dialog as the test saw it open: its template id and whether the main frame was visible.
+struct ShownDialog {
+    int nTemplate;
+    bool bFrameExists;
+    bool bFrameVisible;
+};
+
+// The template a dialog is built from.
+inline int TemplateOf(const CDialog& dlg)
+{
+    if (dynamic_cast<const CNewGameDlg*>(&dlg))
+        return ids::IDD_NEW_GAME;
+    if (dynamic_cast<const CMoveStepDlg*>(&dlg))
+        return ids::IDD_MOVE_STEP;
+    if (dynamic_cast<const CConnectDlg*>(&dlg))
+        return ids::IDD_CONNECT;
+    if (dynamic_cast<const CNetConfigDlg*>(&dlg))
+        return ids::IDD_NET_CONFIG;
+    return dlg.objectName().toInt(); // the About box carries its template id
+}
+
+inline const CMainFrame* FindMainFrame()
+{
+    for (const QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pFrame = dynamic_cast<const CMainFrame*>(pWidget))
+            return pFrame;
+    }
+    return nullptr;
+}
+
+using DialogStep = std::function<void(CDialog&)>;
+
+inline void ClickButton(CDialog& dlg, int nId)
+{
+    auto* pButton = dlg.findChild<QAbstractButton*>(QString::number(nId));
+    ASSERT_TRUE(pButton) << "no button " << nId;
+    pButton->click();
+}
+
+// New Game answered with OK after choosing local play, or network play in role `bAcceptor`.
+inline DialogStep NewGameOk(int bLocal = 1, int bAcceptor = 1)
+{
+    return [=](CDialog& dlg) {
+        ClickButton(dlg, bLocal ? ids::IDC_PLAY_LOCALLY : ids::IDC_PLAY_NETWORK);
+        if (!bLocal)
+            ClickButton(dlg, bAcceptor ? ids::IDC_WAIT_CONNECTION : ids::IDC_CONNECT_OTHER);
+        ClickButton(dlg, ids::IDOK);
+    };
+}
+
+inline void Dismiss(CDialog&) { }
+
+// Scripts every modal dialog (each step answers the next one; none left: Cancel), records
+// them, and pretends a 1280 x 1024 screen and no audio output.
+class CDialogScript
+{
+public:
+    CDialogScript()
+    {
+        SetModalHandler([this](CDialog& dlg) {
+            dlg.show();
+            const CMainFrame* pFrame = FindMainFrame();
+            m_shown.push_back({TemplateOf(dlg), pFrame != nullptr,
+                pFrame && pFrame->isVisible()});
+            if (m_steps.empty())
+                return;
+            DialogStep step = std::move(m_steps.front());
+            m_steps.pop_front();
+            step(dlg);
+        });
+        SetScreenSizeSource([] { return QSize(1280, 1024); });
+        SetToneSink([this](unsigned nFrequency, unsigned) { m_tones.push_back(nFrequency); });
+    }
+    ~CDialogScript()
+    {
+        SetModalHandler({});
+        SetScreenSizeSource({});
+        SetToneSink({});
+    }
+    CDialogScript(const CDialogScript&) = delete;
+    CDialogScript& operator=(const CDialogScript&) = delete;
+
+    std::deque<DialogStep> m_steps;
+    std::vector<ShownDialog> m_shown;
+    std::vector<unsigned> m_tones;
+};
+
+// The whole program in one object: the application started with a scripted New Game dialog.
+class CShellTest : public ::testing::Test
+{
+protected:
+    // Starts the program, answering the first New Game dialog with `step`.
+    void Start(DialogStep step = NewGameOk())
+    {
+        m_script.m_steps.push_back(std::move(step));
+        m_app.InitInstance();
+    }
+
+    CMainFrame& Frame() { return *m_app.m_pMainWnd; }
+    CChessView& View() { return *m_app.m_pView; }
+
+    CFakeMessageBox m_messages;
+    CDialogScript m_script;
+    CChessApp m_app {0};
+};

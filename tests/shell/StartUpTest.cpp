@@ -1,0 +1,117 @@
+#include "ShellFixture.h"
+
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+struct StartUpCase {
+    const char* name;
+    DialogStep answer;
+    bool bGame; // a game runs afterwards
+};
+
+class StartUp : public CShellTest, public ::testing::WithParamInterface<StartUpCase>
+{
+};
+
+// The frame measures 584 x 632 at spacing 48 and stands centred on the 1280 x 1024 screen.
+void ExpectSizedAndCentred(const CMainFrame& frame)
+{
+    EXPECT_EQ(frame.frameGeometry(), QRect(348, 196, 584, 632));
+}
+
+TEST_P(StartUp, NewGameDialogComesBeforeTheFrame)
+{
+    Start(GetParam().answer);
+
+    ASSERT_EQ(m_script.m_shown.size(), 1u);
+    EXPECT_EQ(m_script.m_shown[0].nTemplate, ids::IDD_NEW_GAME);
+    EXPECT_TRUE(m_script.m_shown[0].bFrameExists);
+    EXPECT_FALSE(m_script.m_shown[0].bFrameVisible);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - Untitled"));
+    EXPECT_EQ(Frame().centralWidget(), &View());
+    ExpectSizedAndCentred(Frame());
+    EXPECT_EQ(m_app.m_pDocument->m_pGame != nullptr, GetParam().bGame);
+    EXPECT_EQ(m_app.m_bBeep, 1);
+    EXPECT_TRUE(m_messages.m_shown.empty());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
+    ::testing::Values(StartUpCase {"Ok", NewGameOk(), true},
+        StartUpCase {"Cancel", Dismiss, false},
+        StartUpCase {"CloseBox", [](CDialog& dlg) { dlg.close(); }, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class NewGame : public CShellTest
+{
+};
+
+TEST_F(NewGame, AsksToQuitARunningGameThenReopensTheDialogAndResizesTheFrame)
+{
+    Start();
+    Frame().setGeometry(10, 20, 300, 200);
+    Frame().setWindowTitle(QStringLiteral("moved"));
+    m_messages.m_answers.push_back(ids::IDYES);
+    m_script.m_steps.push_back(Dismiss);
+
+    Frame().OnCommand(ids::ID_FILE_NEW);
+
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_QUIT_GAME});
+    ASSERT_EQ(m_script.m_shown.size(), 2u);
+    EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
+    EXPECT_TRUE(m_script.m_shown[1].bFrameVisible);
+    EXPECT_FALSE(m_app.m_pDocument->m_pGame);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - Untitled"));
+    ExpectSizedAndCentred(Frame());
+}
+
+TEST_F(NewGame, KeepsTheGameWhenTheQuitQuestionIsAnsweredNo)
+{
+    Start();
+    const CChessGame* pGame = m_app.m_pDocument->m_pGame.get();
+    m_messages.m_answers.push_back(ids::IDNO);
+    m_script.m_steps.push_back(Dismiss);
+
+    Frame().OnCommand(ids::ID_FILE_NEW);
+
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_QUIT_GAME});
+    EXPECT_EQ(m_script.m_shown.size(), 2u);
+    EXPECT_EQ(m_app.m_pDocument->m_pGame.get(), pGame);
+}
+
+TEST_F(NewGame, WithoutAGameGoesStraightToTheDialog)
+{
+    Start(Dismiss);
+    m_script.m_steps.push_back(NewGameOk());
+
+    Frame().OnCommand(ids::ID_FILE_NEW);
+
+    EXPECT_TRUE(m_messages.m_shown.empty());
+    EXPECT_EQ(m_script.m_shown.size(), 2u);
+    EXPECT_TRUE(m_app.m_pDocument->m_pGame);
+}
+
+TEST_F(NewGame, ExitAndTheCloseBoxCloseAtOnceDuringAGame)
+{
+    for (const bool bExitCommand : {true, false}) {
+        SCOPED_TRACE(bExitCommand ? "Exit" : "close box");
+        CChessApp app(0);
+        m_script.m_steps.push_back(NewGameOk());
+        app.InitInstance();
+        ASSERT_TRUE(app.m_pDocument->m_pGame);
+
+        if (bExitCommand)
+            app.m_pMainWnd->OnCommand(ids::ID_APP_EXIT);
+        else
+            app.m_pMainWnd->close();
+
+        EXPECT_FALSE(app.m_pMainWnd->isVisible());
+        EXPECT_TRUE(m_messages.m_shown.empty());
+        EXPECT_TRUE(app.m_pDocument->m_pGame); // not ended first
+    }
+}
+
+} // namespace
