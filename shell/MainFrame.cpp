@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStatusBar>
 
 #include <array>
@@ -76,6 +77,19 @@ QString PromptOf(int nId)
     return FromView(text.substr(0, text.find('\n')));
 }
 
+// Greyed items can be highlighted too, so that their prompts show while they are.
+class CMenuStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
+        QStyleHintReturn* pReturn) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, pOption, pWidget, pReturn);
+    }
+};
+
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -95,12 +109,15 @@ void CMainFrame::OnCreate()
 
 void CMainFrame::CreateMenus()
 {
+    auto* pStyle = new CMenuStyle;
+    pStyle->setParent(this);
     QMenu* pMenu = nullptr;
     std::string_view current;
     for (const MenuEntry& entry : kMenu) {
         if (!pMenu || entry.menu != current) {
             current = entry.menu;
             pMenu = menuBar()->addMenu(FromView(entry.menu));
+            pMenu->setStyle(pStyle);
             connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
             connect(pMenu, &QMenu::hovered, this, &CMainFrame::OnMenuSelect);
             connect(pMenu, &QMenu::aboutToHide, this, &CMainFrame::OnEnterIdle);

@@ -1,0 +1,271 @@
+#include "ShellFixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <tuple>
+
+namespace {
+
+struct MenuItem {
+    const char* menu;
+    const char* text;
+    int nId;
+    const char* prompt;
+    bool bEnabled;    // before any network set-up
+    bool bNetEnabled; // after one succeeded
+    int nCheck;       // -1: no check mark
+};
+
+constexpr MenuItem kMenuItems[] = {
+    {"&Game", "&New Game\tCtrl+N", ids::ID_FILE_NEW, "Create a new document", true, true, -1},
+    {"&Game", "E&xit", ids::ID_APP_EXIT, "Quit the application; prompts to save documents", true,
+        true, -1},
+    {"&Network", "Config", ids::ID_NETWORK_CONFIG, "", false, true, -1},
+    {"&Network", "Connect to", ids::ID_NETWORK_CONNECT, "", false, true, -1},
+    {"&Action", "&Undo\tCtrl+Z", ids::ID_EDIT_UNDO, "Undo the last action", false, false, -1},
+    {"&Action", "Redo\tCtrl+Y", ids::ID_EDIT_REDO, "Redo the previously undone action", false,
+        false, -1},
+    {"&Action", "Move Piece", ids::ID_MOVE_PIECE, "Move Chess Piece", true, true, -1},
+    {"&Action", "Beep", ids::ID_OPTION_BEEP, "", true, true, 1},
+    {"&View", "&Status Bar", ids::ID_VIEW_STATUS_BAR, "Show or hide the status bar", true, true, 1},
+    {"&Help", "&About chess...", ids::ID_APP_ABOUT,
+        "Display program information, version number and copyright", true, true, -1},
+};
+
+QMenu* MenuOf(const CMainFrame& frame, const QAction* pItem)
+{
+    for (QAction* pMenu : frame.menuBar()->actions()) {
+        if (pMenu->menu()->actions().contains(pItem))
+            return pMenu->menu();
+    }
+    return nullptr;
+}
+
+// Opens the pop-up that holds `pItem`, as a click on its title would, and returns it.
+QMenu* OpenMenuOf(CMainFrame& frame, const QAction* pItem)
+{
+    QMenu* pMenu = MenuOf(frame, pItem);
+    pMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
+    return pMenu;
+}
+
+class MainFrame : public CShellTest
+{
+protected:
+    void SetUp() override { Start(); }
+
+    QAction* Item(int nId)
+    {
+        QAction* pItem = Frame().MenuAction(nId);
+        EXPECT_TRUE(pItem) << "no item " << nId;
+        return pItem;
+    }
+
+    // Enabling and check mark of every item as the opened menus show them.
+    void ExpectStates(bool bNetReady)
+    {
+        for (const MenuItem& item : kMenuItems) {
+            SCOPED_TRACE(item.text);
+            QAction* pItem = Item(item.nId);
+            QMenu* pMenu = OpenMenuOf(Frame(), pItem);
+            EXPECT_EQ(pItem->isEnabled(), bNetReady ? item.bNetEnabled : item.bEnabled);
+            EXPECT_EQ(pItem->isCheckable(), item.nCheck >= 0);
+            if (item.nCheck >= 0) {
+                EXPECT_EQ(pItem->isChecked(), item.nCheck != 0);
+            }
+            pMenu->hide();
+        }
+    }
+
+    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
+};
+
+TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
+{
+    std::vector<std::tuple<QString, QString, int>> shown;
+    for (QAction* pMenu : Frame().menuBar()->actions()) {
+        for (QAction* pItem : pMenu->menu()->actions()) {
+            if (!pItem->isSeparator())
+                shown.emplace_back(pMenu->text(), pItem->text(), pItem->data().toInt());
+        }
+    }
+    std::vector<std::tuple<QString, QString, int>> expected;
+    for (const MenuItem& item : kMenuItems)
+        expected.emplace_back(QString::fromLatin1(item.menu), QString::fromLatin1(item.text), item.nId);
+    EXPECT_EQ(shown, expected);
+    // Only the Action menu has a separator, between Redo and Move Piece.
+    const QList<QAction*> action = MenuOf(Frame(), Item(ids::ID_MOVE_PIECE))->actions();
+    ASSERT_EQ(action.size(), 5);
+    EXPECT_TRUE(action[2]->isSeparator());
+}
+
+TEST_F(MainFrame, NetworkItemsAreEnabledOnceASetUpHasSucceeded)
+{
+    ExpectStates(false);
+    m_app.m_pDocument->m_bNetReady = 1;
+    ExpectStates(true);
+}
+
+TEST_F(MainFrame, HighlightedItemShowsItsPromptAndReadyReturnsWithTheMenuClosed)
+{
+    EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+    for (const MenuItem& item : kMenuItems) {
+        SCOPED_TRACE(item.text);
+        QAction* pItem = Item(item.nId);
+        QTest::mouseMove(&View(), View().rect().center()); // away from where the menus open
+        QMenu* pMenu = OpenMenuOf(Frame(), pItem);
+        // Under the mouse, greyed items included.
+        QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
+        EXPECT_EQ(Pane(), QString::fromLatin1(item.prompt));
+        pMenu->hide();
+        EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+    }
+    EXPECT_TRUE(Frame().m_wndStatusBar->currentMessage().isEmpty());
+}
+
+TEST_F(MainFrame, BeepAndStatusBarToggleWithTheirCheckMarks)
+{
+    QAction* pBeep = Item(ids::ID_OPTION_BEEP);
+    QAction* pStatusBar = Item(ids::ID_VIEW_STATUS_BAR);
+    for (const int nRound : {0, 1}) {
+        SCOPED_TRACE(nRound);
+        OpenMenuOf(Frame(), pBeep)->hide();
+        EXPECT_TRUE(pBeep->isChecked());
+        pBeep->trigger();
+        EXPECT_EQ(m_app.m_bBeep, 0);
+        OpenMenuOf(Frame(), pBeep)->hide();
+        EXPECT_FALSE(pBeep->isChecked());
+        pBeep->trigger();
+        EXPECT_EQ(m_app.m_bBeep, 1);
+
+        pStatusBar->trigger();
+        EXPECT_TRUE(Frame().m_wndStatusBar->isHidden());
+        OpenMenuOf(Frame(), pStatusBar)->hide();
+        EXPECT_FALSE(pStatusBar->isChecked());
+        pStatusBar->trigger();
+        EXPECT_TRUE(Frame().m_wndStatusBar->isVisible());
+        OpenMenuOf(Frame(), pStatusBar)->hide();
+        EXPECT_TRUE(pStatusBar->isChecked());
+    }
+}
+
+TEST_F(MainFrame, BeepOffSilencesTheClock)
+{
+    // The red clock started with the game's first turn, with the option on.
+    EXPECT_EQ(m_script.m_tones, std::vector<unsigned> {1000});
+    Item(ids::ID_OPTION_BEEP)->trigger();
+    View().SwitchClocks(0);
+    View().SwitchClocks(1);
+    EXPECT_EQ(m_script.m_tones.size(), 1u);
+    Item(ids::ID_OPTION_BEEP)->trigger();
+    View().SwitchClocks(0);
+    EXPECT_EQ(m_script.m_tones.size(), 2u);
+}
+
+TEST_F(MainFrame, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators)
+{
+    EXPECT_EQ(Frame().m_wndStatusBar->objectName(), QStringLiteral("59393"));
+    EXPECT_TRUE(Frame().m_wndStatusBar->isVisible());
+    ASSERT_EQ(Frame().m_indicatorPanes.size(), 3u);
+    // The offscreen window system tells no lock state: the indicators stay empty.
+    for (auto& [nId, pPane] : Frame().m_indicatorPanes) {
+        SCOPED_TRACE(nId);
+        EXPECT_EQ(pPane->parentWidget(), Frame().m_wndStatusBar);
+        EXPECT_TRUE(pPane->text().isEmpty());
+        EXPECT_GT(pPane->minimumWidth(), 0);
+    }
+    EXPECT_LT(Frame().m_wndMessagePane->x(), Frame().m_indicatorPanes[ids::ID_INDICATOR_CAPS]->x());
+}
+
+class Keys : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        MainFrame::SetUp();
+        Frame().activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(Frame().isActiveWindow());
+    }
+
+    // Where every piece stands, and everything else a key might change.
+    std::vector<std::tuple<int, int, int, int>> Snapshot() const
+    {
+        std::vector<std::tuple<int, int, int, int>> pieces;
+        const CChessDoc& doc = *m_app.m_pDocument;
+        for (auto pos = doc.GetFirstPiecePosition(); pos;) {
+            const CChessPiece* pPiece = doc.GetNextPiece(pos);
+            pieces.emplace_back(pPiece->m_nX, pPiece->m_nY, pPiece->m_nSide, pPiece->m_bRed);
+        }
+        return pieces;
+    }
+};
+
+TEST_F(Keys, AcceleratorsWithoutACommandChangeNothing)
+{
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key kKeys[] = {
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier}, {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier}, {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier}, {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier}, {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+        {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier},
+        {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier}, {"F6", Qt::Key_F6, Qt::NoModifier},
+        {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier},
+    };
+    const auto before = Snapshot();
+    ASSERT_EQ(before.size(), 32u);
+    for (const Key& key : kKeys) {
+        SCOPED_TRACE(key.name);
+        QTest::keyClick(&View(), key.key, key.modifiers);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(m_script.m_shown.size(), 1u);
+        EXPECT_TRUE(m_messages.m_shown.empty());
+        EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - Untitled"));
+        EXPECT_TRUE(Frame().isVisible());
+        EXPECT_TRUE(Frame().m_wndStatusBar->isVisible());
+        EXPECT_EQ(m_app.m_bBeep, 1);
+    }
+}
+
+TEST_F(Keys, CtrlNRunsNewGame)
+{
+    m_messages.m_answers.push_back(ids::IDNO);
+    QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_QUIT_GAME});
+    ASSERT_EQ(m_script.m_shown.size(), 2u);
+    EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
+}
+
+// A bare frame, to see that a key consults the command's current state, menu never opened.
+TEST(MainFrameKeys, KeyUsesTheCommandStateOfTheMoment)
+{
+    CMainFrame frame;
+    int bEnabled = 0;
+    int nRuns = 0;
+    frame.SetCommandHandler(ids::ID_FILE_NEW,
+        {[&] { ++nRuns; }, [&](CCmdUI& cmdUI) { cmdUI.Enable(bEnabled != 0); }});
+    frame.show();
+    frame.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.isActiveWindow());
+
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(nRuns, 0);
+    bEnabled = 1;
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(nRuns, 1);
+    bEnabled = 0;
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(nRuns, 1);
+}
+
+} // namespace
