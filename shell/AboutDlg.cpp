@@ -78,6 +78,7 @@ void CAboutDlg::OnInitDialog()
     m_wndCopyright->setText(VersionString("LegalCopyright"));
 
     if (QWidget* pOwner = parentWidget()) {
+        winId(); // a window that exists knows the size of its frame, where the system tells it
         const QScreen* pScreen = pOwner->screen();
         move(CenterOver(pOwner->frameGeometry(), frameGeometry().size(),
             pScreen ? pScreen->geometry() : QRect()));

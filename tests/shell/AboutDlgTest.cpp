@@ -1,0 +1,125 @@
+#include "ShellFixture.h"
+
+#include "shell/AboutDlg.h"
+#include "shell/VersionInfo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(VersionInfo, CarriesTheBuildsStringsUnderTheFirstTranslation)
+{
+    EXPECT_EQ(VerQueryTranslation(), 0x04b00409u);
+    EXPECT_EQ(StringFileInfoKey(VerQueryTranslation(), "FileDescription"),
+        "\\StringFileInfo\\040904b0\\FileDescription");
+    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\FileDescription"), "Chinese Chess Game");
+    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\ProductVersion"), "1.00.004");
+    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\FileVersion"), "1.00.004");
+    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\LegalCopyright"), "Copyright (C) 2026");
+    // Another translation, or a name the build does not carry, finds nothing.
+    EXPECT_FALSE(VerQueryValue("\\StringFileInfo\\040704b0\\FileDescription"));
+    EXPECT_FALSE(VerQueryValue("\\StringFileInfo\\040904b0\\Comments"));
+    EXPECT_FALSE(VerQueryValue("FileDescription"));
+}
+
+class AboutBox : public CShellTest
+{
+protected:
+    void SetUp() override { Start(); }
+
+    // Help > About, with `step` working the open box; returns what it showed.
+    struct Shown {
+        QString strCaption, strDescription, strVersion, strCopyright;
+        QRect frame;
+        bool bOkFocused = false;
+    };
+    Shown OpenAbout(const std::function<void(CAboutDlg&)>& step)
+    {
+        Shown shown;
+        m_script.m_steps.push_back([&](CDialog& dlg) {
+            auto& about = dynamic_cast<CAboutDlg&>(dlg);
+            shown = {about.windowTitle(), about.m_wndDescription->text(),
+                about.m_wndVersion->text(), about.m_wndCopyright->text(), about.frameGeometry()};
+            step(about);
+        });
+        Frame().OnCommand(ids::ID_APP_ABOUT);
+        return shown;
+    }
+};
+
+TEST_F(AboutBox, ShowsTheVersionInformationEveryTimeItOpens)
+{
+    const std::vector<std::pair<const char*, std::function<void(CAboutDlg&)>>> kCloses = {
+        {"OK", [](CAboutDlg& dlg) { ClickButton(dlg, ids::IDOK); }},
+        {"Enter", [](CAboutDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Return); }},
+        {"Esc", [](CAboutDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }},
+        {"close box", [](CAboutDlg& dlg) { dlg.close(); }},
+    };
+    for (const auto& [name, close] : kCloses) {
+        SCOPED_TRACE(name);
+        bool bClosed = false;
+        const Shown shown = OpenAbout([&](CAboutDlg& dlg) {
+            close(dlg);
+            bClosed = !dlg.isVisible();
+        });
+        EXPECT_EQ(shown.strCaption, QStringLiteral("About Chinese Chess Game"));
+        EXPECT_EQ(shown.strDescription, shown.strCaption);
+        EXPECT_EQ(shown.strVersion, QStringLiteral("Version 1.00.004"));
+        EXPECT_EQ(shown.strCopyright, QStringLiteral("Copyright (C) 2026"));
+        EXPECT_TRUE(bClosed);
+    }
+    EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_ABOUTBOX);
+    EXPECT_TRUE(m_messages.m_shown.empty());
+}
+
+TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
+{
+    const Shown shown = OpenAbout([](CAboutDlg& dlg) {
+        EXPECT_EQ(dlg.size(), QSize(300, 133)); // 200 x 82 dialog units
+        for (int nId : {ids::IDC_ABOUT_DESCRIPTION, ids::IDC_ABOUT_VERSION, ids::IDC_ABOUT_COPYRIGHT})
+            EXPECT_TRUE(dlg.findChild<QLabel*>(QString::number(nId))) << nId;
+        auto* pOk = dlg.findChild<QPushButton*>(QString::number(ids::IDOK));
+        ASSERT_TRUE(pOk);
+        EXPECT_TRUE(pOk->isDefault());
+        EXPECT_EQ(pOk->geometry(), QRect(126, 97, 48, 22));
+        // The texts stand one above the other, in the order description, version, copyright.
+        EXPECT_LT(dlg.m_wndDescription->y(), dlg.m_wndVersion->y());
+        EXPECT_LT(dlg.m_wndVersion->y(), dlg.m_wndCopyright->y());
+        EXPECT_EQ(dlg.m_wndDescription->x(), 60);
+    });
+    const QRect frame = Frame().frameGeometry();
+    EXPECT_EQ(shown.frame.topLeft(),
+        QPoint((frame.left() + frame.left() + frame.width()) / 2 - shown.frame.width() / 2,
+            (frame.top() + frame.top() + frame.height()) / 2 - shown.frame.height() / 2));
+}
+
+struct CentreCase {
+    const char* name;
+    QRect owner;
+    QPoint expected; // for a 300 x 133 box on a 1280 x 1024 screen
+};
+
+class CentreOver : public ::testing::TestWithParam<CentreCase>
+{
+};
+
+TEST_P(CentreOver, FollowsTheOwnerAndStaysOnTheScreen)
+{
+    const CentreCase& c = GetParam();
+    EXPECT_EQ(CenterOver(c.owner, QSize(300, 133), QRect(0, 0, 1280, 1024)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, CentreOver,
+    ::testing::Values(CentreCase {"Centred", QRect(348, 196, 584, 632), QPoint(490, 446)},
+        // (101 + 202) / 2 = 151, not 151.5 rounded up.
+        CentreCase {"HalvesRoundTowardZero", QRect(101, 101, 101, 101), QPoint(1, 85)},
+        CentreCase {"LeftAndTopPastTheScreen", QRect(-500, -400, 584, 632), QPoint(0, 0)},
+        // A negative sum halves toward zero too: (-601 + -300) / 2 = -450.
+        CentreCase {"FarOffTheScreenLeft", QRect(-601, 10, 301, 40), QPoint(0, 0)},
+        CentreCase {"RightAndBottomPastTheScreen", QRect(1100, 950, 584, 632),
+            QPoint(980, 891)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
