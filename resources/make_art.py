@@ -155,8 +155,9 @@ def draw_icon(size, font):
     big = size * scale
     art = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     draw = ImageDraw.Draw(art)
-    margin = big * 0.03
-    ring = max(big * 0.07, 1.4 * scale)
+    # At 16 pixels every pixel counts: the disc fills the square and the ring is one pixel.
+    margin = 0 if size <= 16 else big * 0.03
+    ring = scale if size <= 16 else max(big * 0.07, 1.4 * scale)
     draw.ellipse((margin, margin, big - margin, big - margin), fill=RED + (255,))
     draw.ellipse(
         (margin + ring, margin + ring, big - margin - ring, big - margin - ring),
@@ -168,7 +169,7 @@ def draw_icon(size, font):
         draw.ellipse((inset, inset, big - inset, big - inset), outline=RED + (255,), width=width)
     icon = art.resize((size, size), Image.LANCZOS)
     # The character is drawn at its own size so the font's hinting keeps it sharp.
-    em = round(size * (0.56 if size >= 48 else 0.62))
+    em = round(size * (0.5 if size >= 48 else 0.62))
     face = ImageFont.truetype(font[0], em, index=font[1])
     text = ImageDraw.Draw(icon)
     left, top, right, bottom = text.textbbox((0, 0), "帅", font=face)

@@ -3,8 +3,10 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +35,10 @@ struct StripCase
     const char* path;
     int cell;
 };
+void PrintTo(const StripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 class PieceStrip : public ::testing::TestWithParam<StripCase>
 {
 };
@@ -85,24 +91,28 @@ INSTANTIATE_TEST_SUITE_P(Densities, PieceStrip,
 
 TEST(PieceStrip, DoubleDensityShowsTheSamePictures)
 {
-    // Each large cell, halved, differs from the small one only at the anti-aliasing-free edges
-    // of strokes: most pixels agree.
+    // Halved, each large picture is closer to the small one of its index than to any other, so
+    // the two strips cannot disagree on which piece a cell shows.
     const QImage small = Rgb(res::PIECES);
     const QImage large = Rgb(res::PIECES_2X);
     ASSERT_FALSE(small.isNull());
     ASSERT_FALSE(large.isNull());
-    for (int i = 0; i < res::PIECE_COUNT; ++i) {
-        SCOPED_TRACE("picture " + std::to_string(i));
+    const auto likeness = [&](int smallIndex, int largeIndex) {
         int same = 0;
         for (int y = 0; y < res::PIECE_CELL; ++y)
-            for (int x = 0; x < res::PIECE_CELL; ++x) {
-                const int sx = i * res::PIECE_CELL + x;
-                const bool inkSmall = small.pixel(sx, y) != WHITE && small.pixel(sx, y) != GREEN;
-                const QRgb big = large.pixel(2 * sx, 2 * y);
-                const bool inkLarge = big != WHITE && big != GREEN;
-                same += inkSmall == inkLarge;
-            }
-        EXPECT_GT(same, res::PIECE_CELL * res::PIECE_CELL * 8 / 10);
+            for (int x = 0; x < res::PIECE_CELL; ++x)
+                same += small.pixel(smallIndex * res::PIECE_CELL + x, y)
+                    == large.pixel(2 * (largeIndex * res::PIECE_CELL + x), 2 * y);
+        return same;
+    };
+    for (int i = 0; i < res::PIECE_COUNT; ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        const int own = likeness(i, i);
+        for (int other = 0; other < res::PIECE_COUNT; ++other) {
+            if (other == i)
+                continue;
+            EXPECT_GT(own, likeness(other, i)) << "looks like picture " << other;
+        }
     }
 }
 
@@ -157,7 +167,7 @@ TEST(ProgramIcon, LoadsAtEverySize)
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(icon.pixel(n / 2, n / 2)), 255);
         // The rim is the red of a red piece.
-        const QRgb rim = icon.pixel(n / 2, n / 50 + 1);
+        const QRgb rim = icon.pixel(n / 2, n / 32);
         EXPECT_GT(qRed(rim), 200);
         EXPECT_LT(qGreen(rim), 80);
     }
