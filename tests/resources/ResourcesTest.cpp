@@ -116,7 +116,7 @@ TEST(PieceStrip, DoubleDensityShowsTheSamePictures)
     }
 }
 
-TEST(DragCursor, IsAnInvertingRingWithItsHotSpotAtTheCorner)
+TEST(DragCursor, IsAnOutlinedRingWithItsHotSpotAtTheCorner)
 {
     const QBitmap bitmap(res::CURSOR_BITMAP);
     const QBitmap mask(res::CURSOR_MASK);
@@ -124,17 +124,31 @@ TEST(DragCursor, IsAnInvertingRingWithItsHotSpotAtTheCorner)
     ASSERT_EQ(mask.size(), QSize(32, 32));
     // In a QBitmap a set bit reads back as black.
     const QImage bits = bitmap.toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage maskBits = mask.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shape = mask.toImage().convertToFormat(QImage::Format_RGB32);
     const QImage pixmap = QImage(res::CURSOR_PIXMAP).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(pixmap.size(), QSize(32, 32));
 
+    const auto ringAt = [&](int x, int y) { return bits.valid(x, y) && bits.pixel(x, y) == BLACK; };
     int left = 32, right = -1, top = 32, bottom = -1;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            const bool set = bits.pixel(x, y) == BLACK;
-            ASSERT_EQ(maskBits.pixel(x, y), WHITE) << "mask set at " << x << "," << y;
-            ASSERT_EQ(qAlpha(pixmap.pixel(x, y)), set ? 255 : 0) << x << "," << y;
-            if (set) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            const bool ring = ringAt(x, y);
+            const bool shown = shape.pixel(x, y) == BLACK;
+            // A set bit under a clear mask bit is invisible on X11: every ring pixel is shown.
+            ASSERT_TRUE(shown || !ring);
+            // The outline is one pixel: every shown pixel touches the ring.
+            bool nearRing = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    nearRing = nearRing || ringAt(x + dx, y + dy);
+            ASSERT_EQ(shown, nearRing);
+            const QRgb pixel = pixmap.pixel(x, y);
+            ASSERT_EQ(qAlpha(pixel), shown ? 255 : 0);
+            if (shown) {
+                ASSERT_EQ(pixel | 0xff000000, ring ? BLACK : WHITE);
+            }
+            if (ring) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -145,7 +159,7 @@ TEST(DragCursor, IsAnInvertingRingWithItsHotSpotAtTheCorner)
     EXPECT_EQ(right, 28);
     EXPECT_EQ(top, 2);
     EXPECT_EQ(bottom, 28);
-    // A ring, not a disc: about three pixels thick, open in the middle.
+    // A ring, not a disc: three pixels thick, open in the middle.
     EXPECT_EQ(bits.pixel(16, 15), WHITE);
     for (int x = 3; x < 6; ++x)
         EXPECT_EQ(bits.pixel(x, 15), BLACK) << x;
