@@ -6,7 +6,7 @@
     cursor_bitmap.png, cursor_mask.png
                      the drag cursor as two 1-bit images for QCursor(bitmap, mask):
                      a black ring in a one-pixel white outline, so it shows on any
-                     background (X11 and Wayland cursors cannot invert the screen)
+                     background (X11 cursors cannot invert the screen)
     cursor.png       the same cursor as one image with transparency, for
                      QCursor(QPixmap, 0, 0)
     icon-16.png ... icon-128.png
