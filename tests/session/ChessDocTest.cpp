@@ -13,7 +13,9 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -45,6 +47,14 @@ public:
     {
     }
 };
+
+// Test rows print as their names.
+template <typename Case>
+requires std::is_same_v<decltype(Case::name), const char*>
+void PrintTo(const Case& row, std::ostream* pOut)
+{
+    *pOut << row.name;
+}
 
 using DialogStep = std::function<void(CDialog&)>;
 
@@ -404,11 +414,13 @@ TEST_F(ChessDocTest, HeldActionsRunInOrderWithoutNesting)
     std::vector<int> order;
     int nDepth = 0;
     int nMaxDepth = 0;
+    // Each link asks for the next one and then runs a game operation of its own.
     std::function<void(int)> chain = [&](int n) {
         nMaxDepth = std::max(nMaxDepth, ++nDepth);
         order.push_back(n);
         if (n < 1000)
             m_doc.RunWhenGameIdle([&chain, n] { chain(n + 1); });
+        m_doc.PickAt(1, 0);
         --nDepth;
     };
     m_box.OnShow(ids::IDP_OPPONENT_CLOSED, [&] {
@@ -417,7 +429,9 @@ TEST_F(ChessDocTest, HeldActionsRunInOrderWithoutNesting)
         EXPECT_TRUE(order.empty());
     });
     m_script.push_back(TypeStep("close."));
+    m_script.push_back(ClickOk); // the next game runs while the held actions do
     m_doc.EnterMove();
+    EXPECT_TRUE(m_doc.HasSelection());
 
     ASSERT_EQ(order.size(), 1001u);
     EXPECT_EQ(order[0], 1);
@@ -528,10 +542,10 @@ TEST_F(ChessDocTest, ReceivedWinWithCloseArrivingInTheWinnersBox)
 TEST_F(ChessDocTest, TypedMovesInANetworkGamePassTheTurnGate)
 {
     StartNetworkLikeGame(0); // red, the partner, moves first
-    m_script.push_back(TypeStep("b(7,7)(4,7)"));
-    m_doc.EnterMove(); // the local black cannon, on the partner's turn
-    EXPECT_TRUE(PieceAt(1, 2));
-    m_doc.PickAt(1, 2);
+    m_script.push_back(TypeStep("r(7,2)(4,2)"));
+    m_doc.EnterMove(); // the partner's cannon, on the partner's turn
+    EXPECT_TRUE(PieceAt(1, 7));
+    m_doc.PickAt(1, 7);
     EXPECT_FALSE(m_doc.HasSelection());
 
     m_doc.ReceiveMove("r(7,2)(4,2).");
