@@ -89,10 +89,15 @@ struct Ply
 // A red chariot's raid on the black palace while black shuffles a chariot: the last ply
 // captures the black general.
 constexpr Ply kRaid[] = {
-    {Way::Drop, 8, 0, 8, 1}, {Way::Typed, 0, 9, 0, 8}, {Way::Drop, 8, 1, 5, 1},
-    {Way::Typed, 0, 8, 0, 9}, {Way::Typed, 5, 1, 5, 8}, {Way::Drop, 0, 9, 0, 8},
-    {Way::Drop, 5, 8, 5, 9}, // takes an advisor
-    {Way::Typed, 0, 8, 0, 9}, {Way::Drop, 5, 9, 4, 9}, // takes the general
+    {Way::Drop, 8, 0, 8, 1}, // red
+    {Way::Typed, 0, 9, 0, 8}, // black
+    {Way::Drop, 8, 1, 5, 1}, // red
+    {Way::Typed, 0, 8, 0, 9}, // black
+    {Way::Typed, 5, 1, 5, 8}, // red
+    {Way::Drop, 0, 9, 0, 8}, // black
+    {Way::Drop, 5, 8, 5, 9}, // red takes an advisor
+    {Way::Typed, 0, 8, 0, 9}, // black
+    {Way::Drop, 5, 9, 4, 9}, // red takes the general
 };
 constexpr std::size_t kRaidMoves = std::size(kRaid) - 1;
 
@@ -219,6 +224,8 @@ TEST_F(ChessDocTest, RefusedDropKeepsTheSelectionAndRestartsTheClock)
     ASSERT_TRUE(pHorse);
     EXPECT_TRUE(m_doc.HasSelection());
     m_doc.DropAt(1, 1); // no horse move
+    m_doc.PickAt(-1, 0); // off the board: ignored
+    m_doc.DropAt(9, 10);
     EXPECT_EQ(m_doc.m_pGame->m_pSelected, pHorse);
     EXPECT_EQ(PieceAt(1, 0), pHorse);
     EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
