@@ -14,9 +14,10 @@ constexpr const char* PIECES_2X = ":/resources/pieces@2x.png";
 constexpr int PIECE_CELL = 36;
 constexpr int PIECE_COUNT = 14;
 
-// The drag cursor, 32 x 32 with its hot spot at (0, 0). As QCursor(bitmap, mask, 0, 0) the ring
-// is set in the bitmap and clear in the mask, which X11 draws by inverting the screen; elsewhere
-// use CURSOR_PIXMAP, the ring opaque black on transparent.
+// The drag cursor, 32 x 32 with its hot spot at (0, 0): a black ring three pixels thick in
+// columns 3..28 and rows 2..28, outlined one pixel wide in white so it shows on any background.
+// Build it as QCursor(QBitmap(CURSOR_BITMAP), QBitmap(CURSOR_MASK), 0, 0) or as
+// QCursor(QPixmap(CURSOR_PIXMAP), 0, 0); both give the same picture.
 constexpr const char* CURSOR_BITMAP = ":/resources/cursor_bitmap.png";
 constexpr const char* CURSOR_MASK = ":/resources/cursor_mask.png";
 constexpr const char* CURSOR_PIXMAP = ":/resources/cursor.png";

@@ -5,10 +5,10 @@
     pieces@2x.png    the same strip at 72 x 72 cells, for high-density screens
     cursor_bitmap.png, cursor_mask.png
                      the drag cursor as two 1-bit images for QCursor(bitmap, mask):
-                     the ring is set (black) in the bitmap and the mask is clear
-                     everywhere, which X11 shows as the screen inverted under the ring
-    cursor.png       the same ring, black on transparent, for platforms without
-                     inverting cursors
+                     a black ring in a one-pixel white outline, so it shows on any
+                     background (X11 cursors cannot invert the screen)
+    cursor.png       the same cursor as one image with transparency, for
+                     QCursor(QPixmap, 0, 0)
     icon-16.png ... icon-128.png
                      the program icon, a red general piece
 
@@ -25,7 +25,7 @@ import math
 import os
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -139,12 +139,17 @@ def draw_cursor():
 
 
 def save_cursor(ring):
+    # A cursor pixel with its bitmap bit set and its mask bit clear would invert the screen on
+    # Windows only; X11 leaves it transparent, so such a ring would not be seen at all. The
+    # ring is therefore black and the mask adds a white outline one pixel wide around it.
+    shape = ring.convert("L").filter(ImageFilter.MaxFilter(3)).convert("1")
     # In a 1-bit PNG black is 0; Qt reads black as a set bit of a QBitmap.
-    bitmap = Image.new("1", ring.size, 1)
-    bitmap.paste(0, mask=ring)
-    bitmap.save(os.path.join(HERE, "cursor_bitmap.png"), optimize=True)
-    Image.new("1", ring.size, 1).save(os.path.join(HERE, "cursor_mask.png"), optimize=True)
+    for image, name in ((ring, "cursor_bitmap.png"), (shape, "cursor_mask.png")):
+        bits = Image.new("1", ring.size, 1)
+        bits.paste(0, mask=image)
+        bits.save(os.path.join(HERE, name), optimize=True)
     rgba = Image.new("RGBA", ring.size, (0, 0, 0, 0))
+    rgba.paste((255, 255, 255, 255), mask=shape)
     rgba.paste((0, 0, 0, 255), mask=ring)
     rgba.save(os.path.join(HERE, "cursor.png"), optimize=True)
 
@@ -155,8 +160,9 @@ def draw_icon(size, font):
     big = size * scale
     art = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     draw = ImageDraw.Draw(art)
-    margin = big * 0.03
-    ring = max(big * 0.07, 1.4 * scale)
+    # At 16 pixels every pixel counts: the disc fills the square and the ring is one pixel.
+    margin = 0 if size <= 16 else big * 0.03
+    ring = scale if size <= 16 else max(big * 0.07, 1.4 * scale)
     draw.ellipse((margin, margin, big - margin, big - margin), fill=RED + (255,))
     draw.ellipse(
         (margin + ring, margin + ring, big - margin - ring, big - margin - ring),
@@ -168,7 +174,7 @@ def draw_icon(size, font):
         draw.ellipse((inset, inset, big - inset, big - inset), outline=RED + (255,), width=width)
     icon = art.resize((size, size), Image.LANCZOS)
     # The character is drawn at its own size so the font's hinting keeps it sharp.
-    em = round(size * (0.56 if size >= 48 else 0.62))
+    em = round(size * (0.5 if size >= 48 else 0.62))
     face = ImageFont.truetype(font[0], em, index=font[1])
     text = ImageDraw.Draw(icon)
     left, top, right, bottom = text.textbbox((0, 0), "帅", font=face)

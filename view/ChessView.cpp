@@ -2,10 +2,12 @@
 
 #include "Clock.h"
 #include "platform/Screen.h"
+#include "resources/ResourcePaths.h"
 #include "rules/ChessPiece.h"
 #include "session/ViewDocument.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -14,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kPiecesPath = ":/pieces.png";
-constexpr const char* kPieces2xPath = ":/pieces@2x.png";
-constexpr const char* kDragCursorPath = ":/cursor.png";
 constexpr QRgb kKeyColour = qRgb(0, 255, 0);
 
 // The strip with every pure-green pixel fully transparent; the other pixels unchanged.
@@ -37,13 +36,20 @@ QPixmap KeyedPixmap(const QImage& strip, qreal nDevicePixelRatio)
     return pixmap;
 }
 
+// The hot spot is the image's top-left corner: the ring hangs below and right of the pointer.
 QCursor DragCursor()
 {
-    const QPixmap ring(kDragCursorPath);
-    if (ring.isNull())
-        return QCursor(Qt::ClosedHandCursor);
-    // The hot spot is the image's top-left corner: the ring hangs below and right of it.
-    return QCursor(ring, 0, 0);
+    // Where the window system inverts the pixels under a monochrome cursor, the ring stays
+    // visible on black and on white; elsewhere it is drawn opaque black.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb" || platform == "windows") {
+        const QBitmap bitmap = QBitmap::fromImage(QImage(res::CURSOR_BITMAP));
+        const QBitmap mask = QBitmap::fromImage(QImage(res::CURSOR_MASK));
+        if (!bitmap.isNull() && !mask.isNull())
+            return QCursor(bitmap, mask, 0, 0);
+    }
+    const QPixmap ring(res::CURSOR_PIXMAP);
+    return ring.isNull() ? QCursor(Qt::ClosedHandCursor) : QCursor(ring, 0, 0);
 }
 
 // Where the frame's leading edge goes when centred on a screen of `nScreen` pixels: never
@@ -69,11 +75,11 @@ constexpr std::array<std::array<int, 2>, 14> kMarkerPoints{{{0, 3}, {0, 6}, {1, 
 
 CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pParent)
     : QWidget(pParent)
-    , m_bmpPieces(kPiecesPath)
+    , m_bmpPieces(res::PIECES)
     , m_pDocument(pDocument)
     , m_pbBeep(pbBeep)
     , m_pixPieces(KeyedPixmap(m_bmpPieces, 1))
-    , m_pixPieces2x(KeyedPixmap(QImage(kPieces2xPath), 2))
+    , m_pixPieces2x(KeyedPixmap(QImage(res::PIECES_2X), 2))
     , m_dragCursor(DragCursor())
 {
     // The background is the system window colour, erased before every paint.

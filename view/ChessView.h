@@ -1,13 +1,13 @@
 #pragma once
 
 #include "session/DocumentView.h"
+#include "view/Clock.h"
 
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-class CClock;
 class IViewDocument;
 class QPainter;
 

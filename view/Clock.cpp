@@ -11,6 +11,8 @@ CClock::CClock(unsigned nTimerID, const int* pbBeep, QWidget* pParent)
     , m_nTimerID(nTimerID)
     , m_pbBeep(pbBeep)
 {
+    // The clock paints every one of its pixels, so nothing under it needs repainting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 CClock::~CClock() = default;
@@ -50,7 +52,7 @@ void CClock::timerEvent(QTimerEvent* pEvent)
 
 void CClock::OnTimer(unsigned nIDEvent)
 {
-    if (nIDEvent != m_nTimerID)
+    if (nIDEvent != m_nTimerID || !m_bRunning)
         return;
     const std::uint32_t dwNow = GetTickCount();
     // Unsigned subtraction gives the right difference across a wrap of the tick count.

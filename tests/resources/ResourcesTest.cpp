@@ -3,8 +3,10 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +35,10 @@ struct StripCase
     const char* path;
     int cell;
 };
+void PrintTo(const StripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 class PieceStrip : public ::testing::TestWithParam<StripCase>
 {
 };
@@ -85,28 +91,32 @@ INSTANTIATE_TEST_SUITE_P(Densities, PieceStrip,
 
 TEST(PieceStrip, DoubleDensityShowsTheSamePictures)
 {
-    // Each large cell, halved, differs from the small one only at the anti-aliasing-free edges
-    // of strokes: most pixels agree.
+    // Halved, each large picture is closer to the small one of its index than to any other, so
+    // the two strips cannot disagree on which piece a cell shows.
     const QImage small = Rgb(res::PIECES);
     const QImage large = Rgb(res::PIECES_2X);
     ASSERT_FALSE(small.isNull());
     ASSERT_FALSE(large.isNull());
-    for (int i = 0; i < res::PIECE_COUNT; ++i) {
-        SCOPED_TRACE("picture " + std::to_string(i));
+    const auto likeness = [&](int smallIndex, int largeIndex) {
         int same = 0;
         for (int y = 0; y < res::PIECE_CELL; ++y)
-            for (int x = 0; x < res::PIECE_CELL; ++x) {
-                const int sx = i * res::PIECE_CELL + x;
-                const bool inkSmall = small.pixel(sx, y) != WHITE && small.pixel(sx, y) != GREEN;
-                const QRgb big = large.pixel(2 * sx, 2 * y);
-                const bool inkLarge = big != WHITE && big != GREEN;
-                same += inkSmall == inkLarge;
-            }
-        EXPECT_GT(same, res::PIECE_CELL * res::PIECE_CELL * 8 / 10);
+            for (int x = 0; x < res::PIECE_CELL; ++x)
+                same += small.pixel(smallIndex * res::PIECE_CELL + x, y)
+                    == large.pixel(2 * (largeIndex * res::PIECE_CELL + x), 2 * y);
+        return same;
+    };
+    for (int i = 0; i < res::PIECE_COUNT; ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        const int own = likeness(i, i);
+        for (int other = 0; other < res::PIECE_COUNT; ++other) {
+            if (other == i)
+                continue;
+            EXPECT_GT(own, likeness(other, i)) << "looks like picture " << other;
+        }
     }
 }
 
-TEST(DragCursor, IsAnInvertingRingWithItsHotSpotAtTheCorner)
+TEST(DragCursor, IsAnOutlinedRingWithItsHotSpotAtTheCorner)
 {
     const QBitmap bitmap(res::CURSOR_BITMAP);
     const QBitmap mask(res::CURSOR_MASK);
@@ -114,17 +124,31 @@ TEST(DragCursor, IsAnInvertingRingWithItsHotSpotAtTheCorner)
     ASSERT_EQ(mask.size(), QSize(32, 32));
     // In a QBitmap a set bit reads back as black.
     const QImage bits = bitmap.toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage maskBits = mask.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shape = mask.toImage().convertToFormat(QImage::Format_RGB32);
     const QImage pixmap = QImage(res::CURSOR_PIXMAP).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(pixmap.size(), QSize(32, 32));
 
+    const auto ringAt = [&](int x, int y) { return bits.valid(x, y) && bits.pixel(x, y) == BLACK; };
     int left = 32, right = -1, top = 32, bottom = -1;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            const bool set = bits.pixel(x, y) == BLACK;
-            ASSERT_EQ(maskBits.pixel(x, y), WHITE) << "mask set at " << x << "," << y;
-            ASSERT_EQ(qAlpha(pixmap.pixel(x, y)), set ? 255 : 0) << x << "," << y;
-            if (set) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            const bool ring = ringAt(x, y);
+            const bool shown = shape.pixel(x, y) == BLACK;
+            // A set bit under a clear mask bit is invisible on X11: every ring pixel is shown.
+            ASSERT_TRUE(shown || !ring);
+            // The outline is one pixel: every shown pixel touches the ring.
+            bool nearRing = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    nearRing = nearRing || ringAt(x + dx, y + dy);
+            ASSERT_EQ(shown, nearRing);
+            const QRgb pixel = pixmap.pixel(x, y);
+            ASSERT_EQ(qAlpha(pixel), shown ? 255 : 0);
+            if (shown) {
+                ASSERT_EQ(pixel | 0xff000000, ring ? BLACK : WHITE);
+            }
+            if (ring) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -135,7 +159,7 @@ TEST(DragCursor, IsAnInvertingRingWithItsHotSpotAtTheCorner)
     EXPECT_EQ(right, 28);
     EXPECT_EQ(top, 2);
     EXPECT_EQ(bottom, 28);
-    // A ring, not a disc: about three pixels thick, open in the middle.
+    // A ring, not a disc: three pixels thick, open in the middle.
     EXPECT_EQ(bits.pixel(16, 15), WHITE);
     for (int x = 3; x < 6; ++x)
         EXPECT_EQ(bits.pixel(x, 15), BLACK) << x;
@@ -157,7 +181,7 @@ TEST(ProgramIcon, LoadsAtEverySize)
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(icon.pixel(n / 2, n / 2)), 255);
         // The rim is the red of a red piece.
-        const QRgb rim = icon.pixel(n / 2, n / 50 + 1);
+        const QRgb rim = icon.pixel(n / 2, n / 32);
         EXPECT_GT(qRed(rim), 200);
         EXPECT_LT(qGreen(rim), 80);
     }

@@ -13,7 +13,9 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -45,6 +47,14 @@ public:
     {
     }
 };
+
+// Test rows print as their names.
+template <typename Case>
+requires std::is_same_v<decltype(Case::name), const char*>
+void PrintTo(const Case& row, std::ostream* pOut)
+{
+    *pOut << row.name;
+}
 
 using DialogStep = std::function<void(CDialog&)>;
 
@@ -79,10 +89,15 @@ struct Ply
 // A red chariot's raid on the black palace while black shuffles a chariot: the last ply
 // captures the black general.
 constexpr Ply kRaid[] = {
-    {Way::Drop, 8, 0, 8, 1}, {Way::Typed, 0, 9, 0, 8}, {Way::Drop, 8, 1, 5, 1},
-    {Way::Typed, 0, 8, 0, 9}, {Way::Typed, 5, 1, 5, 8}, {Way::Drop, 0, 9, 0, 8},
-    {Way::Drop, 5, 8, 5, 9}, // takes an advisor
-    {Way::Typed, 0, 8, 0, 9}, {Way::Drop, 5, 9, 4, 9}, // takes the general
+    {Way::Drop, 8, 0, 8, 1}, // red
+    {Way::Typed, 0, 9, 0, 8}, // black
+    {Way::Drop, 8, 1, 5, 1}, // red
+    {Way::Typed, 0, 8, 0, 9}, // black
+    {Way::Typed, 5, 1, 5, 8}, // red
+    {Way::Drop, 0, 9, 0, 8}, // black
+    {Way::Drop, 5, 8, 5, 9}, // red takes an advisor
+    {Way::Typed, 0, 8, 0, 9}, // black
+    {Way::Drop, 5, 9, 4, 9}, // red takes the general
 };
 constexpr std::size_t kRaidMoves = std::size(kRaid) - 1;
 
@@ -209,6 +224,8 @@ TEST_F(ChessDocTest, RefusedDropKeepsTheSelectionAndRestartsTheClock)
     ASSERT_TRUE(pHorse);
     EXPECT_TRUE(m_doc.HasSelection());
     m_doc.DropAt(1, 1); // no horse move
+    m_doc.PickAt(-1, 0); // off the board: ignored
+    m_doc.DropAt(9, 10);
     EXPECT_EQ(m_doc.m_pGame->m_pSelected, pHorse);
     EXPECT_EQ(PieceAt(1, 0), pHorse);
     EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
@@ -404,11 +421,13 @@ TEST_F(ChessDocTest, HeldActionsRunInOrderWithoutNesting)
     std::vector<int> order;
     int nDepth = 0;
     int nMaxDepth = 0;
+    // Each link asks for the next one and then runs a game operation of its own.
     std::function<void(int)> chain = [&](int n) {
         nMaxDepth = std::max(nMaxDepth, ++nDepth);
         order.push_back(n);
         if (n < 1000)
             m_doc.RunWhenGameIdle([&chain, n] { chain(n + 1); });
+        m_doc.PickAt(1, 0);
         --nDepth;
     };
     m_box.OnShow(ids::IDP_OPPONENT_CLOSED, [&] {
@@ -417,7 +436,9 @@ TEST_F(ChessDocTest, HeldActionsRunInOrderWithoutNesting)
         EXPECT_TRUE(order.empty());
     });
     m_script.push_back(TypeStep("close."));
+    m_script.push_back(ClickOk); // the next game runs while the held actions do
     m_doc.EnterMove();
+    EXPECT_TRUE(m_doc.HasSelection());
 
     ASSERT_EQ(order.size(), 1001u);
     EXPECT_EQ(order[0], 1);
@@ -528,10 +549,10 @@ TEST_F(ChessDocTest, ReceivedWinWithCloseArrivingInTheWinnersBox)
 TEST_F(ChessDocTest, TypedMovesInANetworkGamePassTheTurnGate)
 {
     StartNetworkLikeGame(0); // red, the partner, moves first
-    m_script.push_back(TypeStep("b(7,7)(4,7)"));
-    m_doc.EnterMove(); // the local black cannon, on the partner's turn
-    EXPECT_TRUE(PieceAt(1, 2));
-    m_doc.PickAt(1, 2);
+    m_script.push_back(TypeStep("r(7,2)(4,2)"));
+    m_doc.EnterMove(); // the partner's cannon, on the partner's turn
+    EXPECT_TRUE(PieceAt(1, 7));
+    m_doc.PickAt(1, 7);
     EXPECT_FALSE(m_doc.HasSelection());
 
     m_doc.ReceiveMove("r(7,2)(4,2).");
