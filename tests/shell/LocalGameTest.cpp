@@ -1,0 +1,118 @@
+#include "ShellFixture.h"
+
+#include "platform/TickCount.h"
+#include "view/Clock.h"
+
+#include <QTest>
+
+namespace {
+
+struct Move {
+    int nFromX, nFromY, nToX, nToY;
+};
+
+// A red chariot's raid on the black palace while black shuffles a chariot; the last move takes
+// the black general.
+constexpr Move kRaid[] = {
+    {8, 0, 8, 1}, {0, 9, 0, 8}, {8, 1, 5, 1}, {0, 8, 0, 9}, {5, 1, 5, 8}, {0, 9, 0, 8},
+    {5, 8, 5, 9}, // takes an advisor
+    {0, 8, 0, 9}, {5, 9, 4, 9}, // takes the general
+};
+
+class LocalGame : public CShellTest
+{
+protected:
+    LocalGame()
+    {
+        SetTickSource([this] { return m_nTick; });
+    }
+    ~LocalGame() override { SetTickSource({}); }
+
+    // Drags the piece on one point to another with the left button, as a player does.
+    void Drag(const Move& move)
+    {
+        CChessView& view = View();
+        const QPoint from(view.FileToX(move.nFromX), view.RankToY(move.nFromY));
+        const QPoint to(view.FileToX(move.nToX), view.RankToY(move.nToY));
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&view, (from + to) / 2);
+        QTest::mouseMove(&view, to);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    }
+
+    const CChessPiece* PieceAt(int x, int y) const
+    {
+        const CChessDoc& doc = *m_app.m_pDocument;
+        for (auto pos = doc.GetFirstPiecePosition(); pos;) {
+            const CChessPiece* pPiece = doc.GetNextPiece(pos);
+            if (pPiece->m_nX == x && pPiece->m_nY == y)
+                return pPiece;
+        }
+        return nullptr;
+    }
+
+    // Lets `nSeconds` of thinking time pass on the running clock.
+    void Think(int nSeconds)
+    {
+        m_nTick += static_cast<std::uint32_t>(nSeconds) * 1000;
+        View().m_pNearClock->OnTimer(CChessView::kClockTimerID);
+        View().m_pFarClock->OnTimer(CChessView::kClockTimerID);
+    }
+
+    std::uint32_t m_nTick = 5000;
+};
+
+TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
+{
+    Start();
+    Frame().activateWindow();
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < std::size(kRaid); ++i) {
+        const Move& move = kRaid[i];
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(m_app.m_pDocument->m_pGame);
+        const CChessPiece* pMoving = PieceAt(move.nFromX, move.nFromY);
+        ASSERT_TRUE(pMoving);
+        // Red (near) thinks 2 s a move, black (far) 3 s.
+        Think(i % 2 == 0 ? 2 : 3);
+        if (i + 1 == std::size(kRaid)) {
+            EXPECT_EQ(View().m_pNearClock->Text(), QStringLiteral("00:00:10"));
+            EXPECT_EQ(View().m_pFarClock->Text(), QStringLiteral("00:00:12"));
+        }
+        Drag(move);
+        if (i + 1 < std::size(kRaid)) {
+            EXPECT_EQ(PieceAt(move.nToX, move.nToY), pMoving);
+            EXPECT_FALSE(PieceAt(move.nFromX, move.nFromY));
+            EXPECT_TRUE(m_messages.m_shown.empty());
+            // The clock of the side to move runs, the other stands.
+            EXPECT_EQ(View().m_pNearClock->m_bRunning, i % 2 == 1 ? 1 : 0);
+            EXPECT_EQ(View().m_pFarClock->m_bRunning, i % 2 == 0 ? 1 : 0);
+        }
+    }
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_RED_WINS});
+    EXPECT_FALSE(m_app.m_pDocument->m_pGame);
+    EXPECT_FALSE(m_app.m_pDocument->GetFirstPiecePosition());
+    for (const CClock* pClock : {View().m_pNearClock, View().m_pFarClock}) {
+        EXPECT_EQ(pClock->Text(), QStringLiteral("00:00:00"));
+        EXPECT_FALSE(pClock->m_bRunning);
+    }
+    // One tone per started clock: the first turn and each of the nine moves but the last.
+    EXPECT_EQ(m_script.m_tones.size(), std::size(kRaid));
+    // No New Game dialog follows a local game's end; the next game is the player's choice.
+    EXPECT_EQ(m_script.m_shown.size(), 1u);
+}
+
+TEST_F(LocalGame, ARefusedDragChangesNothing)
+{
+    Start();
+    const CChessPiece* pHorse = PieceAt(1, 0);
+    Drag({1, 0, 1, 2}); // a horse moves by a knight's step, not straight ahead
+    EXPECT_EQ(PieceAt(1, 0), pHorse);
+    Drag({1, 9, 2, 7}); // black may not move first
+    EXPECT_TRUE(PieceAt(1, 9));
+    EXPECT_FALSE(PieceAt(2, 7));
+    EXPECT_TRUE(m_messages.m_shown.empty());
+    EXPECT_EQ(View().m_pNearClock->m_bRunning, 1);
+}
+
+} // namespace
