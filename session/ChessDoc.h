@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentView.h"
+#include "MoveFramer.h"
 #include "ViewDocument.h"
 #include "rules/ChessGame.h"
 
@@ -126,4 +127,38 @@ private:
     std::vector<std::function<void()>> m_heldActions;
 
     // ---- Network half ----
+    // The connector's socket: prepared by a set-up (Ready), connected by "Connect to"
+    // (Connecting, then Playing), closed at the end of its game (Closed).
+    enum class ConnectorState { None, Ready, Connecting, Playing, Closed };
+
+    // The acceptor starts a game only now: network play as acceptor, listening, no game and
+    // no partner.
+    bool IsWaitingForPartner() const;
+    // The socket of the partner connection (also while the side question is open), or null.
+    QTcpSocket* PartnerSocket() const;
+    int ListenForPartner();
+    void OnAccept();
+    void AcceptPartner();
+    void AskSideAndStart();
+    int WaitForSideReply();
+    void StartNetworkGame();
+    void ArmPartnerSocket(QTcpSocket* pSocket);
+    void BeginConnection();
+    void ReadFromPartner(unsigned nConnection);
+    void OnPartnerClosed(unsigned nConnection);
+    // Lets go of a socket without deleting it inside a signal of its own: the close text
+    // first when `bSendClose`, then the connection is closed once what is queued is written.
+    void ReleaseSocket(QTcpSocket* pSocket, bool bSendClose);
+
+    CMoveFramer m_framer;
+    ConnectorState m_nConnectorState = ConnectorState::None;
+    int m_bAskingSide = 0;
+    int m_bClosedWhileAsking = 0;
+    // Counts partner connections: a notification held for later acts only if the connection
+    // it came from is still the current one.
+    unsigned m_nConnection = 0;
+    unsigned m_nClosedConnection = 0; // the last one whose close the user was told of
+    // Receives every socket signal and parents the sockets being closed. Declared last, so
+    // it goes first when the document is destroyed: no signal reaches a half-destroyed one.
+    QObject m_socketReceiver;
 };

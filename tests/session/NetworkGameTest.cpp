@@ -1,0 +1,379 @@
+// Two documents in one process play over 127.0.0.1, as two copies of the program would.
+#include "NetTestSupport.h"
+
+#include "platform/ResourceIds.h"
+#include "tests/support/FakeMessageBox.h"
+
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+struct RedFrameMove {
+    int fx, fy, tx, ty;
+};
+
+// Red walks its centre soldier across the river and takes the black soldier, brings a
+// cannon behind it and takes the black general over that one screen, while black only
+// moves a chariot up and back.
+constexpr std::array<RedFrameMove, 9> kRedWins {{{4, 3, 4, 4}, {0, 9, 0, 8}, {4, 4, 4, 5},
+    {0, 8, 0, 9}, {4, 5, 4, 6}, {0, 9, 0, 8}, {1, 2, 4, 2}, {0, 8, 0, 9}, {4, 2, 4, 9}}};
+
+int Count(const std::vector<int>& shown, int nId)
+{
+    return static_cast<int>(std::ranges::count(shown, nId));
+}
+
+class NetworkGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(m_nPort, 0);
+        m_pAcceptor->SetView(&m_acceptorView);
+        m_pConnector->SetView(&m_connectorView);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(m_dialogs.m_nUnexpected, 0);
+        EXPECT_TRUE(m_dialogs.Done());
+    }
+
+    void SetUpAcceptor()
+    {
+        m_dialogs.Then(CDialogScript::PlayNetwork(true));
+        m_pAcceptor->NewGame();
+        ASSERT_EQ(m_pAcceptor->m_bNetReady, 1);
+    }
+
+    // The connector's New Game and Connect to; the acceptor's user answers the side question.
+    void ConnectPartner(CChessDoc& connector, bool bAcceptorRed)
+    {
+        m_dialogs.Then(CDialogScript::PlayNetwork(false));
+        connector.NewGame();
+        m_boxes.m_answers.push_back(bAcceptorRed ? ids::IDYES : ids::IDNO);
+        m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+        connector.OnConnectTo();
+    }
+
+    CChessDoc& RedDoc(bool bAcceptorRed) { return bAcceptorRed ? *m_pAcceptor : *m_pConnector; }
+    CChessDoc& BlackDoc(bool bAcceptorRed) { return bAcceptorRed ? *m_pConnector : *m_pAcceptor; }
+
+    bool BoardsAgree() const
+    {
+        return m_pAcceptor->m_pGame && m_pConnector->m_pGame
+            && RedFrameBoard(*m_pAcceptor) == RedFrameBoard(*m_pConnector);
+    }
+
+    // Plays kRedWins from move `nStart` up to, not including, move `nStop`; each move is
+    // seen on both boards.
+    void PlayRedWinsUntil(bool bAcceptorRed, std::size_t nStop, std::size_t nStart = 0)
+    {
+        for (std::size_t i = nStart; i < nStop; ++i) {
+            const RedFrameMove& move = kRedWins[i];
+            CChessDoc& mover = i % 2 == 0 ? RedDoc(bAcceptorRed) : BlackDoc(bAcceptorRed);
+            const std::string strBefore = RedFrameBoard(mover);
+            DropRed(mover, move.fx, move.fy, move.tx, move.ty);
+            ASSERT_NE(RedFrameBoard(mover), strBefore) << "move " << i;
+            ASSERT_TRUE(ProcessEventsUntil([this] { return BoardsAgree(); })) << "move " << i;
+        }
+    }
+
+    CLoopbackHost m_host;
+    CFakeMessageBox m_boxes;
+    CDialogScript m_dialogs;
+    const int m_nPort = FreeLoopbackPort();
+    CRecordingView m_acceptorView;
+    CRecordingView m_connectorView;
+    std::unique_ptr<CChessDoc> m_pAcceptor = std::make_unique<CChessDoc>(m_nPort);
+    std::unique_ptr<CChessDoc> m_pConnector = std::make_unique<CChessDoc>(FreeLoopbackPort());
+};
+
+class NetworkColoursTest : public NetworkGameTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(NetworkColoursTest, SideQuestionSettlesColoursAndMovesGoBothWays)
+{
+    const bool bAcceptorRed = GetParam();
+    SetUpAcceptor();
+    ConnectPartner(*m_pConnector, bAcceptorRed);
+
+    EXPECT_THAT(m_boxes.ShownIds(),
+        ElementsAre(ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED));
+    ASSERT_TRUE(m_pAcceptor->m_pGame && m_pConnector->m_pGame);
+    EXPECT_EQ(m_pAcceptor->m_bLocalRed, bAcceptorRed ? 1 : 0);
+    EXPECT_EQ(m_pConnector->m_bLocalRed, bAcceptorRed ? 0 : 1);
+    for (const CChessDoc* pDoc : {m_pAcceptor.get(), m_pConnector.get()}) {
+        // Each player's own pieces sit at the bottom of their own board.
+        EXPECT_EQ(pDoc->m_pGame->m_bNearSideRed, pDoc->m_bLocalRed);
+        EXPECT_EQ(pDoc->m_pGame->m_pBoard->GetPiece(4, 0), pDoc->m_pGame->m_pNearGeneral);
+        EXPECT_EQ(pDoc->m_bLocal, 0);
+    }
+    // Red moves first: its own clock runs at the bottom, black's at the top.
+    EXPECT_EQ((bAcceptorRed ? m_acceptorView : m_connectorView).m_nRunningClock, 1);
+    EXPECT_EQ((bAcceptorRed ? m_connectorView : m_acceptorView).m_nRunningClock, 0);
+    EXPECT_EQ(RedFrameBoard(*m_pAcceptor), RedFrameBoard(*m_pConnector));
+
+    // Black may not move on red's turn; nothing reaches the red board.
+    const std::string strStart = RedFrameBoard(BlackDoc(bAcceptorRed));
+    DropRed(BlackDoc(bAcceptorRed), 0, 9, 0, 8);
+    EXPECT_EQ(RedFrameBoard(BlackDoc(bAcceptorRed)), strStart);
+
+    PlayRedWinsUntil(bAcceptorRed, 4);
+    EXPECT_EQ(RedDoc(bAcceptorRed).m_pGame->m_nSideToMove, 1);
+    EXPECT_EQ(BlackDoc(bAcceptorRed).m_pGame->m_nSideToMove, 0);
+}
+
+TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
+{
+    const bool bAcceptorRed = GetParam();
+    SetUpAcceptor();
+    ConnectPartner(*m_pConnector, bAcceptorRed);
+    PlayRedWinsUntil(bAcceptorRed, kRedWins.size() - 1);
+    m_boxes.Clear();
+
+    // The black copy learns of the win from the move and then opens New Game; the red copy,
+    // whose drop won, opens nothing.
+    m_dialogs.Then(CDialogScript::Cancel());
+    const RedFrameMove& last = kRedWins.back();
+    DropRed(RedDoc(bAcceptorRed), last.fx, last.fy, last.tx, last.ty);
+    ASSERT_TRUE(ProcessEventsUntil(
+        [this] { return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.Done(); }));
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS, ids::IDP_RED_WINS));
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(Count(m_boxes.ShownIds(), ids::IDP_OPPONENT_CLOSED), 0);
+    EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);
+    EXPECT_EQ(m_connectorView.m_nRunningClock, -1);
+
+    // The connector's socket is spent; the acceptor listens on without a New Game.
+    m_boxes.Clear();
+    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+    m_pConnector->OnConnectTo();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
+    m_boxes.Clear();
+    ConnectPartner(*m_pConnector, !bAcceptorRed);
+    EXPECT_THAT(m_boxes.ShownIds(),
+        ElementsAre(ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK));
+    EXPECT_TRUE(BoardsAgree());
+}
+
+INSTANTIATE_TEST_SUITE_P(, NetworkColoursTest, ::testing::Bool(),
+    [](const auto& row) { return row.param ? "AcceptorRed" : "AcceptorBlack"; });
+
+TEST_F(NetworkGameTest, NewGameAnsweredYesTellsThePartnerOnce)
+{
+    SetUpAcceptor();
+    ConnectPartner(*m_pConnector, true);
+    PlayRedWinsUntil(true, 1);
+    m_boxes.Clear();
+
+    m_boxes.m_answers.push_back(ids::IDYES);
+    EXPECT_EQ(m_pConnector->OnNewDocument(), 1);
+    EXPECT_FALSE(m_pConnector->m_pGame);
+    // The acceptor reads the close text, ends its game and opens New Game.
+    m_dialogs.Then(CDialogScript::Cancel());
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame && m_dialogs.Done(); }));
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED));
+
+    // Still waiting: the next partner starts a game at once.
+    m_boxes.Clear();
+    ConnectPartner(*m_pConnector, false);
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_YOU_ARE_RED));
+    EXPECT_TRUE(BoardsAgree());
+}
+
+TEST_F(NetworkGameTest, PartnerLeavingEndsTheGameAndTheNextPartnerIsAccepted)
+{
+    SetUpAcceptor();
+    ConnectPartner(*m_pConnector, false);
+    PlayRedWinsUntil(false, 2);
+    m_boxes.Clear();
+
+    // Leaving the program sends nothing; the connection just drops.
+    m_pConnector.reset();
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame; }));
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_OPPONENT_CLOSED));
+    EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);
+
+    m_boxes.Clear();
+    m_pConnector = std::make_unique<CChessDoc>(FreeLoopbackPort());
+    m_pConnector->SetView(&m_connectorView);
+    ConnectPartner(*m_pConnector, true);
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_YOU_ARE_BLACK));
+    EXPECT_TRUE(BoardsAgree());
+}
+
+TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitAreRefusedAndTheGameGoesOn)
+{
+    SetUpAcceptor();
+    ConnectPartner(*m_pConnector, true);
+    PlayRedWinsUntil(true, 1);
+    m_boxes.Clear();
+
+    // A third copy while the acceptor plays: its connection is closed at once.
+    CChessDoc intruder(FreeLoopbackPort());
+    m_dialogs.Then(CDialogScript::PlayNetwork(false));
+    intruder.NewGame();
+    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+    intruder.OnConnectTo();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
+    EXPECT_FALSE(intruder.m_pGame);
+
+    // "Connect to" from a connector that plays, or from a copy that is no connector.
+    for (CChessDoc* pDoc : {m_pConnector.get(), m_pAcceptor.get()}) {
+        m_boxes.Clear();
+        m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+        pDoc->OnConnectTo();
+        EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
+    }
+    PlayRedWinsUntil(true, 2, 1); // the game goes on, on both boards
+
+    // A local game on the acceptor: it no longer waits, and no partner replaces that game.
+    m_boxes.Clear();
+    m_dialogs.Then(CDialogScript::PlayLocally());
+    m_pAcceptor->NewGame();
+    m_dialogs.Then(CDialogScript::Cancel());
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pConnector->m_pGame && m_dialogs.Done(); }));
+    ASSERT_TRUE(m_pAcceptor->m_pGame);
+    EXPECT_EQ(m_pAcceptor->m_bLocal, 1);
+    const std::string strLocal = RedFrameBoard(*m_pAcceptor);
+    m_boxes.Clear();
+    ConnectPartner(*m_pConnector, true);
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
+    EXPECT_EQ(m_pAcceptor->m_bLocal, 1);
+    EXPECT_EQ(RedFrameBoard(*m_pAcceptor), strLocal);
+    EXPECT_FALSE(m_pConnector->m_pGame);
+}
+
+TEST_F(NetworkGameTest, TypedMovesAreGatedAndRelayed)
+{
+    SetUpAcceptor();
+    ConnectPartner(*m_pConnector, false); // the connector plays red
+    m_boxes.Clear();
+
+    // Black types on red's turn: refused on both boards.
+    const std::string strStart = RedFrameBoard(*m_pAcceptor);
+    m_dialogs.Then(CDialogScript::TypeMove(QStringLiteral("b(0,9)(0,8)")));
+    m_pAcceptor->EnterMove();
+    EXPECT_EQ(RedFrameBoard(*m_pAcceptor), strStart);
+
+    // Typed texts are in red's frame whoever types them.
+    m_dialogs.Then(CDialogScript::TypeMove(QStringLiteral("r(4,3)(4,4).")));
+    m_pConnector->EnterMove();
+    ASSERT_NE(RedFrameBoard(*m_pConnector), strStart);
+    ASSERT_TRUE(ProcessEventsUntil([this] { return BoardsAgree(); }));
+    m_dialogs.Then(CDialogScript::TypeMove(QStringLiteral("b(0,9)(0,8)")));
+    const std::string strAfterRed = RedFrameBoard(*m_pAcceptor);
+    m_pAcceptor->EnterMove();
+    ASSERT_NE(RedFrameBoard(*m_pAcceptor), strAfterRed);
+    ASSERT_TRUE(ProcessEventsUntil([this] { return BoardsAgree(); }));
+    EXPECT_TRUE(m_boxes.ShownIds().empty());
+}
+
+TEST_F(NetworkGameTest, NotificationsForSocketsNotOursAreDropped)
+{
+    SetUpAcceptor();
+    ConnectPartner(*m_pConnector, true);
+    m_boxes.Clear();
+    QObject stranger;
+    QTcpSocket unconnected;
+    for (QObject* pSocket : {static_cast<QObject*>(&stranger), static_cast<QObject*>(&unconnected),
+             static_cast<QObject*>(m_pConnector->m_hConnectSocket.get()),
+             static_cast<QObject*>(nullptr)}) {
+        for (int nEvent : {ids::FD_READ, ids::FD_ACCEPT, ids::FD_CLOSE})
+            m_pAcceptor->OnSocketNotify(pSocket, nEvent);
+    }
+    // The listening socket gets no read or close; the partner socket no accept; other
+    // events mean nothing.
+    m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hListenSocket.get(), ids::FD_CLOSE);
+    m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hPeerSocket.get(), ids::FD_ACCEPT);
+    m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hPeerSocket.get(), 2);
+    EXPECT_TRUE(m_boxes.ShownIds().empty());
+    PlayRedWinsUntil(true, 1);
+
+    // A close already handled once is not handled again.
+    QTcpSocket* pOldPeer = m_pAcceptor->m_hPeerSocket.get();
+    m_boxes.m_answers.push_back(ids::IDYES);
+    m_pAcceptor->OnNewDocument();
+    m_dialogs.Then(CDialogScript::Cancel());
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pConnector->m_pGame && m_dialogs.Done(); }));
+    m_boxes.Clear();
+    m_pAcceptor->OnSocketNotify(pOldPeer, ids::FD_CLOSE);
+    m_pAcceptor->OnSocketNotify(pOldPeer, ids::FD_READ);
+    EXPECT_TRUE(m_boxes.ShownIds().empty());
+}
+
+TEST_F(NetworkGameTest, AnotherAcceptorSetUpKeepsListening)
+{
+    SetUpAcceptor();
+    SetUpAcceptor();
+    m_dialogs.Then(CDialogScript::PlayLocally());
+    m_pAcceptor->NewGame();
+    SetUpAcceptor();
+    EXPECT_TRUE(m_boxes.ShownIds().empty());
+    ConnectPartner(*m_pConnector, true);
+    EXPECT_TRUE(BoardsAgree());
+}
+
+TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
+{
+    // The port is taken by another listener.
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    CChessDoc blocked(squatter.serverPort());
+    m_dialogs.Then(CDialogScript::PlayNetwork(true));
+    blocked.NewGame();
+    ASSERT_THAT(
+        m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED, ids::IDP_LOCAL_ONLY));
+    EXPECT_THAT(m_boxes.m_shown[0].strText,
+        ::testing::StartsWith(
+            "Could not wait for a connection on port " + std::to_string(squatter.serverPort()) + ": "));
+    EXPECT_GT(m_boxes.m_shown[0].strText.size(), 45U);
+    EXPECT_EQ(blocked.m_bNetReady, 0);
+    EXPECT_FALSE(blocked.OnUpdateConnectTo());
+
+    // This machine's name resolves to no address: neither role can be set up.
+    m_host.m_identity.strIPAddress.clear();
+    for (bool bAcceptor : {true, false}) {
+        m_boxes.Clear();
+        m_dialogs.Then(CDialogScript::PlayNetwork(bAcceptor));
+        m_pConnector->NewGame();
+        EXPECT_THAT(m_boxes.ShownIds(),
+            ElementsAre(bAcceptor ? ids::IDP_LISTEN_FAILED : ids::IDP_CONNECT_ERROR,
+                ids::IDP_LOCAL_ONLY));
+        EXPECT_EQ(m_pConnector->m_bNetReady, 0);
+    }
+}
+
+TEST_F(NetworkGameTest, NetworkConfigShowsThisMachine)
+{
+    EXPECT_FALSE(m_pAcceptor->OnUpdateNetworkConfig());
+    SetUpAcceptor();
+    EXPECT_TRUE(m_pAcceptor->OnUpdateNetworkConfig());
+    EXPECT_TRUE(m_pAcceptor->OnUpdateConnectTo());
+    QStringList shown;
+    m_dialogs.Then([&shown](CDialog& dlg) {
+        for (int nId : {ids::IDC_HOST_NAME, ids::IDC_IP_ADDRESS, ids::IDC_PORT})
+            shown << dlg.findChild<QLineEdit*>(QString::number(nId))->text();
+        dlg.accept();
+    });
+    m_pAcceptor->OnNetworkConfig();
+    EXPECT_EQ(shown,
+        QStringList({QStringLiteral("testhost"), QStringLiteral("127.0.0.1"),
+            QString::number(m_nPort)}));
+}
+
+} // namespace
