@@ -77,10 +77,10 @@ inline void Dismiss(CDialog&) { }
 
 // Scripts every modal dialog (each step answers the next one; none left: Cancel), records
 // them, and pretends a 1280 x 1024 screen and no audio output.
-class CDialogScript
+class CModalScript
 {
 public:
-    CDialogScript()
+    CModalScript()
     {
         SetModalHandler([this](CDialog& dlg) {
             dlg.show();
@@ -96,14 +96,14 @@ public:
         SetScreenSizeSource([] { return QSize(1280, 1024); });
         SetToneSink([this](unsigned nFrequency, unsigned) { m_tones.push_back(nFrequency); });
     }
-    ~CDialogScript()
+    ~CModalScript()
     {
         SetModalHandler({});
         SetScreenSizeSource({});
         SetToneSink({});
     }
-    CDialogScript(const CDialogScript&) = delete;
-    CDialogScript& operator=(const CDialogScript&) = delete;
+    CModalScript(const CModalScript&) = delete;
+    CModalScript& operator=(const CModalScript&) = delete;
 
     std::deque<DialogStep> m_steps;
     std::vector<ShownDialog> m_shown;
@@ -125,6 +125,6 @@ protected:
     CChessView& View() { return *m_app.m_pView; }
 
     CFakeMessageBox m_messages;
-    CDialogScript m_script;
+    CModalScript m_script;
     CChessApp m_app {0};
 };
