@@ -17,13 +17,13 @@ if [[ ! -x $build/shell/chess || ! -x $build/bench/shell/bare_window ]]; then
     cmake --build "$build" --target chess bare_window >/dev/null
 fi
 
-# One run: prints "<milliseconds to the first window> <peak resident kB>".
+# One run of a command: prints "<milliseconds to the first window> <peak resident kB>".
 measure() {
     local log start shown
     log=$(mktemp)
     start=${EPOCHREALTIME/./}
-    shown=$(/usr/bin/time -v -o "$log" "$1" 2>/dev/null | awk '/^shown_ns/ {print $2}')
-    [[ -n $shown ]] || { echo "no window was shown by $1" >&2; exit 1; }
+    shown=$(/usr/bin/time -v -o "$log" "$@" 2>/dev/null | awk '/^shown_ns/ {print $2}')
+    [[ -n $shown ]] || { echo "no window was shown by $*" >&2; exit 1; }
     awk -v start="$start" -v shown="$shown" \
         '/Maximum resident set size/ {printf "%.1f %d\n", (shown / 1000 - start) / 1000, $NF}' "$log"
     rm -f "$log"
@@ -31,21 +31,24 @@ measure() {
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-report() {
-    local name=$1 program=$2 results
-    measure "$program" >/dev/null # warm the file cache
-    results=$(for _ in $(seq "$runs"); do measure "$program"; done)
-    local ms kb
-    ms=$(cut -d' ' -f1 <<<"$results" | median)
-    kb=$(cut -d' ' -f2 <<<"$results" | median)
-    awk -v n="$name" -v ms="$ms" -v kb="$kb" \
-        'BEGIN {printf "%-12s start-up %7.1f ms   peak memory %7.1f MB\n", n, ms, kb / 1024}'
-    eval "${name}_ms=$ms ${name}_kb=$kb"
-}
+bare=$build/bench/shell/bare_window
+chess=$build/shell/chess
+measure "$bare" >/dev/null # warm the file cache
+measure "$chess" >/dev/null
+# Interleaved, so that all three see the same load on the machine.
+results=$(for _ in $(seq "$runs"); do
+    echo "bare $(measure "$bare")"
+    echo "text $(measure "$bare" --text)"
+    echo "chess $(measure "$chess")"
+done)
+figure() { awk -v n="$1" -v f="$2" '$1 == n {print $f}' <<<"$results" | median; }
 
 echo "platform $QT_QPA_PLATFORM, median of $runs runs"
-report bare "$build/bench/shell/bare_window"
-report chess "$build/shell/chess"
-awk -v cm="$chess_ms" -v bm="$bare_ms" -v ck="$chess_kb" -v bk="$bare_kb" 'BEGIN {
-    printf "chess/bare   start-up %.2fx (goal 1.2x)   memory %+.1f MB (goal 10 MB)\n", cm / bm, (ck - bk) / 1024
+awk -v bm="$(figure bare 2)" -v bk="$(figure bare 3)" -v tm="$(figure text 2)" \
+    -v tk="$(figure text 3)" -v cm="$(figure chess 2)" -v ck="$(figure chess 3)" 'BEGIN {
+    printf "bare window            start-up %6.1f ms   peak memory %6.1f MB\n", bm, bk / 1024
+    printf "bare window with text  start-up %6.1f ms   peak memory %6.1f MB\n", tm, tk / 1024
+    printf "chess (New Game shown) start-up %6.1f ms   peak memory %6.1f MB\n", cm, ck / 1024
+    printf "chess / bare window    start-up %.2fx (goal 1.2x)   memory %+.1f MB (goal 10 MB)\n", cm / bm, (ck - bk) / 1024
+    printf "chess / window w. text start-up %.2fx               memory %+.1f MB\n", cm / tm, (ck - tk) / 1024
 }'
