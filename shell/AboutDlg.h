@@ -17,8 +17,8 @@ public:
     explicit CAboutDlg(QWidget* pParent = nullptr);
 
     QLabel* m_wndDescription = nullptr; // control 1010
-    QLabel* m_wndVersion = nullptr;     // control 1011
-    QLabel* m_wndCopyright = nullptr;   // control 1012
+    QLabel* m_wndVersion = nullptr; // control 1011
+    QLabel* m_wndCopyright = nullptr; // control 1012
 
 protected:
     void OnInitDialog() override;

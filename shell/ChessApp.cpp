@@ -78,11 +78,9 @@ void CChessApp::RegisterCommands()
     CChessDoc& doc = *m_pDocument;
     CChessView& view = *m_pView;
     frame.SetCommandHandler(ids::ID_MOVE_PIECE, {[&view] { view.OnMovePiece(); }, {}});
-    frame.SetCommandHandler(ids::ID_NETWORK_CONFIG, {[&doc] { doc.OnNetworkConfig(); },
-                                                        [&doc](CCmdUI& cmdUI) {
-                                                            cmdUI.Enable(
-                                                                doc.OnUpdateNetworkConfig());
-                                                        }});
+    frame.SetCommandHandler(ids::ID_NETWORK_CONFIG,
+        {[&doc] { doc.OnNetworkConfig(); },
+            [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateNetworkConfig()); }});
     frame.SetCommandHandler(ids::ID_NETWORK_CONNECT,
         {[&doc] { doc.OnConnectTo(); },
             [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateConnectTo()); }});
@@ -99,8 +97,17 @@ void CChessApp::OnAppAbout()
     dlg.DoModal();
 }
 
-void CChessApp::OnAppExit() { m_pMainWnd->close(); }
+void CChessApp::OnAppExit()
+{
+    m_pMainWnd->close();
+}
 
-void CChessApp::OnOptionBeep() { m_bBeep = m_bBeep ? 0 : 1; }
+void CChessApp::OnOptionBeep()
+{
+    m_bBeep = m_bBeep ? 0 : 1;
+}
 
-void CChessApp::OnUpdateOptionBeep(CCmdUI& cmdUI) const { cmdUI.SetCheck(m_bBeep != 0 ? 1 : 0); }
+void CChessApp::OnUpdateOptionBeep(CCmdUI& cmdUI) const
+{
+    cmdUI.SetCheck(m_bBeep != 0 ? 1 : 0);
+}

@@ -16,7 +16,8 @@ public:
 
 // The object that handles a command: what the command does and, optionally, its enabling and
 // check mark (without one the command is always enabled and unchecked).
-struct CCommandHandler {
+struct CCommandHandler
+{
     std::function<void()> onCommand;
     std::function<void(CCmdUI&)> onUpdate;
 };

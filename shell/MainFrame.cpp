@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStatusBar>
-
 #include <array>
 #include <string_view>
 
@@ -19,7 +18,8 @@ namespace {
 
 // Menu 128: the pop-ups in order with their items. A tab separates an item's text from the
 // key shown beside it; id 0 is a separator.
-struct MenuEntry {
+struct MenuEntry
+{
     std::string_view menu;
     int nId;
     std::string_view text;
@@ -40,7 +40,8 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
 });
 
 // Accelerators 128, in their order. Ctrl+Y, which the Redo item shows, has no entry.
-struct AccelEntry {
+struct AccelEntry
+{
     QKeyCombination key;
     int nId;
 };
@@ -62,8 +63,8 @@ constexpr auto kAccelerators = std::to_array<AccelEntry>({
     {Qt::SHIFT | Qt::Key_F6, ids::ID_PREV_PANE},
 });
 
-constexpr std::array kIndicators = {
-    ids::ID_INDICATOR_CAPS, ids::ID_INDICATOR_NUM, ids::ID_INDICATOR_SCRL};
+constexpr std::array kIndicators
+    = {ids::ID_INDICATOR_CAPS, ids::ID_INDICATOR_NUM, ids::ID_INDICATOR_SCRL};
 
 QString FromView(std::string_view text)
 {
@@ -118,6 +119,7 @@ void CMainFrame::CreateMenus()
             current = entry.menu;
             pMenu = menuBar()->addMenu(FromView(entry.menu));
             pMenu->setStyle(pStyle);
+            pMenu->installEventFilter(this);
             connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
             connect(pMenu, &QMenu::hovered, this, &CMainFrame::OnMenuSelect);
             connect(pMenu, &QMenu::aboutToHide, this, &CMainFrame::OnEnterIdle);
@@ -160,7 +162,8 @@ void CMainFrame::CreateStatusBar()
         pPane->setObjectName(QString::number(nId));
         pPane->setAlignment(Qt::AlignCenter);
         // An indicator keeps its width while its key is off, so the panes never shift.
-        pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(FromView(LoadString(nId))) + 8);
+        pPane->setMinimumWidth(
+            pPane->fontMetrics().horizontalAdvance(FromView(LoadString(nId))) + 8);
         m_wndStatusBar->addPermanentWidget(pPane);
         m_indicatorPanes[nId] = pPane;
     }
@@ -209,8 +212,8 @@ void CMainFrame::UpdateCommandUI()
 
 void CMainFrame::OnUpdateFrameTitle(const QString& strDocTitle)
 {
-    setWindowTitle(FromView(LoadString(ids::AFX_IDS_APP_TITLE)) + QStringLiteral(" - ")
-        + strDocTitle);
+    setWindowTitle(
+        FromView(LoadString(ids::AFX_IDS_APP_TITLE)) + QStringLiteral(" - ") + strDocTitle);
 }
 
 void CMainFrame::OnUpdateKeyIndicators()
@@ -221,7 +224,10 @@ void CMainFrame::OnUpdateKeyIndicators()
     }
 }
 
-void CMainFrame::OnViewStatusBar() { m_wndStatusBar->setVisible(m_wndStatusBar->isHidden()); }
+void CMainFrame::OnViewStatusBar()
+{
+    m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
+}
 
 void CMainFrame::OnUpdateViewStatusBar(CCmdUI& cmdUI) const
 {
@@ -253,6 +259,14 @@ void CMainFrame::OnIdleUpdateCmdUI()
 {
     UpdateCommandUI();
     OnUpdateKeyIndicators();
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The mouse leaving a pop-up takes the highlight off its item.
+    if (pEvent->type() == QEvent::Leave)
+        OnEnterIdle();
+    return QMainWindow::eventFilter(pWatched, pEvent);
 }
 
 bool CMainFrame::event(QEvent* pEvent)

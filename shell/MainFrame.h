@@ -3,7 +3,6 @@
 #include "CmdUI.h"
 
 #include <QMainWindow>
-
 #include <map>
 #include <vector>
 
@@ -47,6 +46,7 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the menus' mouse leaving
 
 private:
     void OnCreate();

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: shell_screenshot <file.png>\n");
         return 2;
     }
-    SetToneSink([](unsigned, unsigned) { });
+    SetToneSink([](unsigned, unsigned) {});
     SetModalHandler([](CDialog& dlg) {
         if (auto* pOk = dlg.findChild<QAbstractButton*>(QString::number(ids::IDOK)))
             pOk->click();
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     theApp.InitInstance();
     // A cannon to the centre file, answered by a horse, then a red horse out.
     CChessDoc& doc = *theApp.m_pDocument;
-    for (auto [x0, y0, x, y] : {std::array {7, 2, 4, 2}, {7, 9, 6, 7}, {1, 0, 2, 2}}) {
+    for (auto [x0, y0, x, y] : {std::array{7, 2, 4, 2}, {7, 9, 6, 7}, {1, 0, 2, 2}}) {
         doc.PickAt(x0, y0);
         doc.DropAt(x, y);
     }

@@ -1,6 +1,6 @@
-#include "ShellFixture.h"
-
 #include "shell/AboutDlg.h"
+
+#include "ShellFixture.h"
 #include "shell/VersionInfo.h"
 
 #include <QLabel>
@@ -30,7 +30,8 @@ protected:
     void SetUp() override { Start(); }
 
     // Help > About, with `step` working the open box; returns what it showed.
-    struct Shown {
+    struct Shown
+    {
         QString strCaption, strDescription, strVersion, strCopyright;
         QRect frame;
         bool bOkFocused = false;
@@ -78,7 +79,8 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
 {
     const Shown shown = OpenAbout([](CAboutDlg& dlg) {
         EXPECT_EQ(dlg.size(), QSize(300, 133)); // 200 x 82 dialog units
-        for (int nId : {ids::IDC_ABOUT_DESCRIPTION, ids::IDC_ABOUT_VERSION, ids::IDC_ABOUT_COPYRIGHT})
+        for (int nId :
+            {ids::IDC_ABOUT_DESCRIPTION, ids::IDC_ABOUT_VERSION, ids::IDC_ABOUT_COPYRIGHT})
             EXPECT_TRUE(dlg.findChild<QLabel*>(QString::number(nId))) << nId;
         auto* pOk = dlg.findChild<QPushButton*>(QString::number(ids::IDOK));
         ASSERT_TRUE(pOk);
@@ -95,7 +97,8 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
             (frame.top() + frame.top() + frame.height()) / 2 - shown.frame.height() / 2));
 }
 
-struct CentreCase {
+struct CentreCase
+{
     const char* name;
     QRect owner;
     QPoint expected; // for a 300 x 133 box on a 1280 x 1024 screen
@@ -112,14 +115,13 @@ TEST_P(CentreOver, FollowsTheOwnerAndStaysOnTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, CentreOver,
-    ::testing::Values(CentreCase {"Centred", QRect(348, 196, 584, 632), QPoint(490, 446)},
+    ::testing::Values(CentreCase{"Centred", QRect(348, 196, 584, 632), QPoint(490, 446)},
         // (101 + 202) / 2 = 151, not 151.5 rounded up.
-        CentreCase {"HalvesRoundTowardZero", QRect(101, 101, 101, 101), QPoint(1, 85)},
-        CentreCase {"LeftAndTopPastTheScreen", QRect(-500, -400, 584, 632), QPoint(0, 0)},
+        CentreCase{"HalvesRoundTowardZero", QRect(101, 101, 101, 101), QPoint(1, 85)},
+        CentreCase{"LeftAndTopPastTheScreen", QRect(-500, -400, 584, 632), QPoint(0, 0)},
         // A negative sum halves toward zero too: (-601 + -300) / 2 = -450.
-        CentreCase {"FarOffTheScreenLeft", QRect(-601, 10, 301, 40), QPoint(0, 0)},
-        CentreCase {"RightAndBottomPastTheScreen", QRect(1100, 950, 584, 632),
-            QPoint(980, 891)}),
+        CentreCase{"FarOffTheScreenLeft", QRect(-601, 10, 301, 40), QPoint(0, 0)},
+        CentreCase{"RightAndBottomPastTheScreen", QRect(1100, 950, 584, 632), QPoint(980, 891)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

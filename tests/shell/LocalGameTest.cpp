@@ -1,5 +1,4 @@
 #include "ShellFixture.h"
-
 #include "platform/TickCount.h"
 #include "view/Clock.h"
 
@@ -7,7 +6,8 @@
 
 namespace {
 
-struct Move {
+struct Move
+{
     int nFromX, nFromY, nToX, nToY;
 };
 
@@ -89,7 +89,7 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
             EXPECT_EQ(View().m_pFarClock->m_bRunning, i % 2 == 0 ? 1 : 0);
         }
     }
-    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_RED_WINS});
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
     EXPECT_FALSE(m_app.m_pDocument->m_pGame);
     EXPECT_FALSE(m_app.m_pDocument->GetFirstPiecePosition());
     for (const CClock* pClock : {View().m_pNearClock, View().m_pFarClock}) {

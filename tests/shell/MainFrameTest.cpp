@@ -8,14 +8,15 @@
 
 namespace {
 
-struct MenuItem {
+struct MenuItem
+{
     const char* menu;
     const char* text;
     int nId;
     const char* prompt;
-    bool bEnabled;    // before any network set-up
+    bool bEnabled; // before any network set-up
     bool bNetEnabled; // after one succeeded
-    int nCheck;       // -1: no check mark
+    int nCheck; // -1: no check mark
 };
 
 constexpr MenuItem kMenuItems[] = {
@@ -93,7 +94,8 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
     }
     std::vector<std::tuple<QString, QString, int>> expected;
     for (const MenuItem& item : kMenuItems)
-        expected.emplace_back(QString::fromLatin1(item.menu), QString::fromLatin1(item.text), item.nId);
+        expected.emplace_back(
+            QString::fromLatin1(item.menu), QString::fromLatin1(item.text), item.nId);
     EXPECT_EQ(shown, expected);
     // Only the Action menu has a separator, between Redo and Move Piece.
     const QList<QAction*> action = MenuOf(Frame(), Item(ids::ID_MOVE_PIECE))->actions();
@@ -118,6 +120,11 @@ TEST_F(MainFrame, HighlightedItemShowsItsPromptAndReadyReturnsWithTheMenuClosed)
         QMenu* pMenu = OpenMenuOf(Frame(), pItem);
         // Under the mouse, greyed items included.
         QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
+        EXPECT_EQ(Pane(), QString::fromLatin1(item.prompt));
+        QEvent leave(QEvent::Leave); // the mouse leaves the open menu: no item is highlighted
+        QApplication::sendEvent(pMenu, &leave);
+        EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+        QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center() + QPoint(1, 0));
         EXPECT_EQ(Pane(), QString::fromLatin1(item.prompt));
         pMenu->hide();
         EXPECT_EQ(Pane(), QStringLiteral("Ready"));
@@ -154,7 +161,7 @@ TEST_F(MainFrame, BeepAndStatusBarToggleWithTheirCheckMarks)
 TEST_F(MainFrame, BeepOffSilencesTheClock)
 {
     // The red clock started with the game's first turn, with the option on.
-    EXPECT_EQ(m_script.m_tones, std::vector<unsigned> {1000});
+    EXPECT_EQ(m_script.m_tones, std::vector<unsigned>{1000});
     Item(ids::ID_OPTION_BEEP)->trigger();
     View().SwitchClocks(0);
     View().SwitchClocks(1);
@@ -205,20 +212,26 @@ protected:
 
 TEST_F(Keys, AcceleratorsWithoutACommandChangeNothing)
 {
-    struct Key {
+    struct Key
+    {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
     const Key kKeys[] = {
-        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier}, {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
-        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier}, {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
-        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier}, {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
-        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier}, {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
         {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
         {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier},
         {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
-        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier}, {"F6", Qt::Key_F6, Qt::NoModifier},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier},
+        {"F6", Qt::Key_F6, Qt::NoModifier},
         {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier},
     };
     const auto before = Snapshot();
@@ -240,7 +253,7 @@ TEST_F(Keys, CtrlNRunsNewGame)
 {
     m_messages.m_answers.push_back(ids::IDNO);
     QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_QUIT_GAME});
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
     ASSERT_EQ(m_script.m_shown.size(), 2u);
     EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
 }
@@ -251,8 +264,8 @@ TEST(MainFrameKeys, KeyUsesTheCommandStateOfTheMoment)
     CMainFrame frame;
     int bEnabled = 0;
     int nRuns = 0;
-    frame.SetCommandHandler(ids::ID_FILE_NEW,
-        {[&] { ++nRuns; }, [&](CCmdUI& cmdUI) { cmdUI.Enable(bEnabled != 0); }});
+    frame.SetCommandHandler(
+        ids::ID_FILE_NEW, {[&] { ++nRuns; }, [&](CCmdUI& cmdUI) { cmdUI.Enable(bEnabled != 0); }});
     frame.show();
     frame.activateWindow();
     QApplication::processEvents();

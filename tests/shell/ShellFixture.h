@@ -24,7 +24,8 @@
 #include <vector>
 
 // One dialog as the test saw it open: its template id and whether the main frame was visible.
-struct ShownDialog {
+struct ShownDialog
+{
     int nTemplate;
     bool bFrameExists;
     bool bFrameVisible;
@@ -85,8 +86,7 @@ public:
         SetModalHandler([this](CDialog& dlg) {
             dlg.show();
             const CMainFrame* pFrame = FindMainFrame();
-            m_shown.push_back({TemplateOf(dlg), pFrame != nullptr,
-                pFrame && pFrame->isVisible()});
+            m_shown.push_back({TemplateOf(dlg), pFrame != nullptr, pFrame && pFrame->isVisible()});
             if (m_steps.empty())
                 return;
             DialogStep step = std::move(m_steps.front());
@@ -126,5 +126,5 @@ protected:
 
     CFakeMessageBox m_messages;
     CModalScript m_script;
-    CChessApp m_app {0};
+    CChessApp m_app{0};
 };

@@ -1,7 +1,6 @@
 // Two complete copies of the program (frame, view, document) in one process play a network
 // game over 127.0.0.1, moved with the mouse on each side's own board.
 #include "ShellFixture.h"
-
 #include "tests/session/NetTestSupport.h"
 
 #include <QMenu>
@@ -9,15 +8,23 @@
 
 namespace {
 
-struct Move {
+struct Move
+{
     int nFromX, nFromY, nToX, nToY; // red frame
 };
 
 // A red chariot's raid on the black palace while black shuffles a chariot; the last move takes
 // the black general.
 constexpr Move kRaid[] = {
-    {8, 0, 8, 1}, {0, 9, 0, 8}, {8, 1, 5, 1}, {0, 8, 0, 9}, {5, 1, 5, 8}, {0, 9, 0, 8},
-    {5, 8, 5, 9}, {0, 8, 0, 9}, {5, 9, 4, 9},
+    {8, 0, 8, 1},
+    {0, 9, 0, 8},
+    {8, 1, 5, 1},
+    {0, 8, 0, 9},
+    {5, 1, 5, 8},
+    {0, 9, 0, 8},
+    {5, 8, 5, 9},
+    {0, 8, 0, 9},
+    {5, 9, 4, 9},
 };
 
 // Opens the pop-up holding the item of `nId` so that its state is fresh, then chooses it.
@@ -60,8 +67,8 @@ protected:
     CModalScript m_script;
     CLoopbackHost m_host;
     const int m_nPort = FreeLoopbackPort();
-    CChessApp m_acceptor {m_nPort};
-    CChessApp m_connector {0};
+    CChessApp m_acceptor{m_nPort};
+    CChessApp m_connector{0};
 };
 
 TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
@@ -79,12 +86,11 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
     m_script.m_steps.push_back(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
     m_messages.m_answers.push_back(AcceptorRed() ? ids::IDYES : ids::IDNO);
     ChooseMenuItem(*m_connector.m_pMainWnd, ids::ID_NETWORK_CONNECT);
-    ASSERT_TRUE(ProcessEventsUntil([this] {
-        return m_acceptor.m_pDocument->m_pGame && m_connector.m_pDocument->m_pGame;
-    }));
+    ASSERT_TRUE(ProcessEventsUntil(
+        [this] { return m_acceptor.m_pDocument->m_pGame && m_connector.m_pDocument->m_pGame; }));
     EXPECT_EQ(m_messages.ShownIds(),
-        (std::vector<int> {ids::IDP_ASK_RED,
-            AcceptorRed() ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED}));
+        (std::vector<int>{
+            ids::IDP_ASK_RED, AcceptorRed() ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED}));
     EXPECT_EQ(Red().m_pDocument->m_bLocalRed, 1);
     EXPECT_EQ(Black().m_pDocument->m_bLocalRed, 0);
     EXPECT_EQ(RedFrameBoard(*m_acceptor.m_pDocument), RedFrameBoard(*m_connector.m_pDocument));
@@ -102,9 +108,8 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
         if (i + 1 == std::size(kRaid))
             break;
         ASSERT_NE(RedFrameBoard(*mover.m_pDocument), before) << "the move was refused";
-        ASSERT_TRUE(ProcessEventsUntil([&] {
-            return RedFrameBoard(*partner.m_pDocument) != before;
-        }));
+        ASSERT_TRUE(
+            ProcessEventsUntil([&] { return RedFrameBoard(*partner.m_pDocument) != before; }));
         EXPECT_EQ(RedFrameBoard(*partner.m_pDocument), RedFrameBoard(*mover.m_pDocument));
         // On both boards the clock of the side to move runs: near on the mover's partner.
         EXPECT_EQ(partner.m_pView->m_pNearClock->m_bRunning, 1);
@@ -114,7 +119,7 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
         return !m_acceptor.m_pDocument->m_pGame && !m_connector.m_pDocument->m_pGame
             && m_script.m_steps.empty();
     }));
-    EXPECT_EQ(m_messages.ShownIds(), (std::vector<int> {ids::IDP_RED_WINS, ids::IDP_RED_WINS}));
+    EXPECT_EQ(m_messages.ShownIds(), (std::vector<int>{ids::IDP_RED_WINS, ids::IDP_RED_WINS}));
     ASSERT_EQ(m_script.m_shown.size(), nDialogsBefore + 1);
     EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_NEW_GAME);
     for (CChessApp* pApp : {&m_acceptor, &m_connector}) {

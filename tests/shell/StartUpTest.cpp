@@ -5,7 +5,8 @@
 
 namespace {
 
-struct StartUpCase {
+struct StartUpCase
+{
     const char* name;
     DialogStep answer;
     bool bGame; // a game runs afterwards
@@ -40,9 +41,8 @@ TEST_P(StartUp, NewGameDialogComesBeforeTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
-    ::testing::Values(StartUpCase {"Ok", NewGameOk(), true},
-        StartUpCase {"Cancel", Dismiss, false},
-        StartUpCase {"CloseBox", [](CDialog& dlg) { dlg.close(); }, false}),
+    ::testing::Values(StartUpCase{"Ok", NewGameOk(), true}, StartUpCase{"Cancel", Dismiss, false},
+        StartUpCase{"CloseBox", [](CDialog& dlg) { dlg.close(); }, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 class NewGame : public CShellTest
@@ -59,7 +59,7 @@ TEST_F(NewGame, AsksToQuitARunningGameThenReopensTheDialogAndResizesTheFrame)
 
     Frame().OnCommand(ids::ID_FILE_NEW);
 
-    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_QUIT_GAME});
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
     ASSERT_EQ(m_script.m_shown.size(), 2u);
     EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
     EXPECT_TRUE(m_script.m_shown[1].bFrameVisible);
@@ -77,7 +77,7 @@ TEST_F(NewGame, KeepsTheGameWhenTheQuitQuestionIsAnsweredNo)
 
     Frame().OnCommand(ids::ID_FILE_NEW);
 
-    EXPECT_EQ(m_messages.ShownIds(), std::vector<int> {ids::IDP_QUIT_GAME});
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
     EXPECT_EQ(m_script.m_shown.size(), 2u);
     EXPECT_EQ(m_app.m_pDocument->m_pGame.get(), pGame);
 }
