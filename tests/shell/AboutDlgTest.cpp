@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +91,11 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
         EXPECT_LT(dlg.m_wndDescription->y(), dlg.m_wndVersion->y());
         EXPECT_LT(dlg.m_wndVersion->y(), dlg.m_wndCopyright->y());
         EXPECT_EQ(dlg.m_wndDescription->x(), 60);
+        // The program's icon, left of the texts.
+        const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* pLabel) {
+            return !pLabel->pixmap().isNull() && pLabel->x() < 60;
+        }));
     });
     const QRect frame = Frame().frameGeometry();
     EXPECT_EQ(shown.frame.topLeft(),
