@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -36,6 +35,8 @@ public:
     int OnNewDocument();
 
     void SetView(IDocumentView* pView) override;
+    // On OK, a game still running (one kept when the quit question was answered No) is ended
+    // first, as EndGame does, so that exactly the chosen game or network set-up is in effect.
     void NewGame() override;
     void PickAt(int x, int y) override;
     void DropAt(int x, int y) override;
@@ -47,15 +48,21 @@ public:
     // Starts the clock of the side to move, if a game runs.
     void ShowTurn();
     // Ends the game in progress: closes a network connection, deletes the game, repaints the
-    // empty board and resets the clocks.
+    // empty board and resets the clocks. Does nothing when no game runs. Asked for while the
+    // game is showing a message box of its own, it waits until that operation has returned.
     void EndGame();
 
-    // The received-move steps, for the text of one framed message from the partner.
+    // The received-move steps, for the text of one framed message from the partner; held
+    // like RunWhenGameIdle while a game operation runs. The close text always ends the game
+    // (then the New Game dialog); a move is applied only in a network game, on the partner's
+    // turn, to a piece of the partner's side; anything else is ignored.
     void ReceiveMove(std::string_view text);
 
     // Runs `action` now, or, while a game operation is on the stack (it may be showing a
     // message box whose nested loop delivered the notification that asks for `action`),
-    // after the outermost one has returned. For anything that ends or replaces the game.
+    // after the outermost one has returned; held actions run in the order asked for, and an
+    // action asked for while they run joins the end of the queue. For anything that ends or
+    // replaces the game; a held action must read the state afresh.
     void RunWhenGameIdle(std::function<void()> action);
 
     // ---- Network half ----
@@ -96,7 +103,26 @@ public:
 
 private:
     // ---- Session half ----
+    class CGameOperation;
+
+    // Local play, or the local player's turn in a network game: who may move now.
+    bool IsLocalPlayersTurn() const;
+    // A local move (drop or typed): the rules' test, the move and, in a network game, the
+    // move message to the partner (also for a move onto a general). 1 when it was made.
+    int MoveAndRelay(CChessPiece* pPiece, int x, int y);
+    // The game calls that may show a message box, counted in m_nGameCalls.
+    int CallMovePiece(CChessPiece* pPiece, int x, int y);
+    int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
+    void ApplyReceivedMove(std::string_view text);
+    // RunWhenGameIdle, but dropped when the game running now has ended by then.
+    void HoldForThisGame(std::function<void()> action);
+    void RunHeldActions();
+    void UpdateAllViews();
+
     int m_nGameOperations = 0; // game operations now on the stack
+    int m_nGameCalls = 0; // of those, calls into the game object still running
+    int m_bRunningHeld = 0; // the held actions are being run
+    int m_nEndedGames = 0; // games ended so far: tells a held request which game it was for
     std::vector<std::function<void()>> m_heldActions;
 
     // ---- Network half ----

@@ -1,0 +1,298 @@
+#include "ChessDoc.h"
+
+#include "MoveStepDlg.h"
+#include "NewGameDlg.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceIds.h"
+#include "rules/MoveText.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <string>
+
+namespace {
+constexpr int kNearSide = 1;
+constexpr int kFarSide = 0;
+} // namespace
+
+// Marks a document operation that works on the game as running. Actions asked for meanwhile
+// (RunWhenGameIdle) are held; they run once the outermost operation is done.
+class CChessDoc::CGameOperation
+{
+public:
+    explicit CGameOperation(CChessDoc& doc)
+        : m_doc(doc)
+    {
+        ++m_doc.m_nGameOperations;
+    }
+    ~CGameOperation()
+    {
+        if (--m_doc.m_nGameOperations == 0)
+            m_doc.RunHeldActions();
+    }
+    CGameOperation(const CGameOperation&) = delete;
+    CGameOperation& operator=(const CGameOperation&) = delete;
+
+private:
+    CChessDoc& m_doc;
+};
+
+CChessDoc::CChessDoc(int nPort)
+    : m_nPort(nPort)
+{
+}
+
+// Leaving the program sends nothing: the partner learns of it when the connection drops.
+CChessDoc::~CChessDoc() = default;
+
+int CChessDoc::OnNewDocument()
+{
+    if (!m_pGame)
+        return 1;
+    // Counted as a game operation so that nothing ends or replaces the game while the
+    // question is open: the answer is about the game the user saw.
+    CGameOperation operation(*this);
+    if (AfxMessageBox(ids::IDP_QUIT_GAME) == ids::IDYES)
+        EndGame();
+    return 1;
+}
+
+void CChessDoc::SetView(IDocumentView* pView)
+{
+    m_pView = pView;
+    if (m_pGame)
+        m_pGame->m_pView = pView;
+}
+
+void CChessDoc::NewGame()
+{
+    if (m_nGameCalls > 0) {
+        RunWhenGameIdle([this] { NewGame(); });
+        return;
+    }
+    CNewGameDlg dlg;
+    if (dlg.DoModal() != ids::IDOK)
+        return;
+    // A game kept when the quit question was answered No, or one started while the dialog
+    // was open, gives way to exactly the game chosen now, connection included.
+    EndGame();
+    m_bLocal = dlg.m_bLocal;
+    if (m_bLocal) {
+        m_pGame = std::make_unique<CChessGame>(1);
+        m_pGame->m_pView = m_pView;
+        UpdateAllViews();
+        ShowTurn();
+        return;
+    }
+    m_bAcceptor = dlg.m_bAcceptor;
+    SetupNetwork(m_bAcceptor);
+    if (!m_bNetReady)
+        AfxMessageBox(ids::IDP_LOCAL_ONLY);
+}
+
+void CChessDoc::ShowTurn()
+{
+    if (m_pGame && m_pView)
+        m_pView->SwitchClocks(m_pGame->m_nSideToMove);
+}
+
+void CChessDoc::EndGame()
+{
+    if (!m_pGame)
+        return;
+    if (m_nGameCalls > 0) {
+        // The game is still showing a message box of its own; it must outlive that call.
+        HoldForThisGame([this] { EndGame(); });
+        return;
+    }
+    if (!m_bLocal)
+        CloseConnection();
+    m_pGame.reset();
+    ++m_nEndedGames;
+    UpdateAllViews();
+    if (m_pView)
+        m_pView->ResetClocks();
+}
+
+void CChessDoc::PickAt(int x, int y)
+{
+    if (!m_pGame || m_nGameOperations > 0 || !CChessBoard::IsOnBoard(x, y))
+        return;
+    CGameOperation operation(*this);
+    if (IsLocalPlayersTurn())
+        m_pGame->SelectAt(x, y);
+}
+
+void CChessDoc::DropAt(int x, int y)
+{
+    // The board takes no input while a game operation has a message box open; anything that
+    // still gets here then is refused rather than nested.
+    if (!m_pGame || m_nGameOperations > 0 || !CChessBoard::IsOnBoard(x, y))
+        return;
+    if (!IsLocalPlayersTurn() || !m_pGame->m_pSelected)
+        return;
+    CGameOperation operation(*this);
+    MoveAndRelay(m_pGame->m_pSelected, x, y);
+    // A refused drop restarts the mover's clock; a game ended by a drop waits for the user's
+    // Game > New Game.
+    if (m_pGame->m_bGameOver)
+        EndGame();
+    else
+        ShowTurn();
+}
+
+int CChessDoc::HasSelection() const
+{
+    return m_pGame && m_pGame->m_pSelected ? 1 : 0;
+}
+
+void CChessDoc::EnterMove()
+{
+    if (m_nGameOperations > 0)
+        return;
+    CMoveStepDlg dlg;
+    if (dlg.DoModal() != ids::IDOK || !m_pGame)
+        return;
+    CGameOperation operation(*this);
+    const std::string text = dlg.m_strStep.toStdString();
+    CChessPiece* pPiece = nullptr;
+    int x = 0;
+    int y = 0;
+    if (!CallParseMove(text, pPiece, x, y))
+        return;
+    if (!m_pGame->m_bGameOver) {
+        // In a network game a typed move is played like a drop, so both boards stay equal.
+        if (!IsLocalPlayersTurn() || !MoveAndRelay(pPiece, x, y))
+            return;
+        if (!m_pGame->m_bGameOver) {
+            ShowTurn();
+            return;
+        }
+    }
+    EndGame();
+    NewGame();
+}
+
+CChessDoc::POSITION CChessDoc::GetFirstPiecePosition() const
+{
+    return m_pGame ? m_pGame->m_pieces.GetHeadPosition() : nullptr;
+}
+
+CChessPiece* CChessDoc::GetNextPiece(POSITION& pos) const
+{
+    if (!m_pGame || !pos)
+        return nullptr;
+    return m_pGame->m_pieces.GetNext(pos);
+}
+
+void CChessDoc::ReceiveMove(std::string_view text)
+{
+    if (!m_pGame)
+        return;
+    if (m_nGameOperations > 0)
+        HoldForThisGame([this, strText = std::string(text)] { ApplyReceivedMove(strText); });
+    else
+        ApplyReceivedMove(text);
+}
+
+void CChessDoc::ApplyReceivedMove(std::string_view text)
+{
+    if (!m_pGame)
+        return;
+    CGameOperation operation(*this);
+    CChessPiece* pPiece = nullptr;
+    int x = 0;
+    int y = 0;
+    if (!CallParseMove(text, pPiece, x, y))
+        return;
+    if (!m_pGame->m_bGameOver) {
+        // Only the partner's own pieces, and only on the partner's turn: anything else from
+        // the connection would make the two boards differ.
+        if (m_bLocal || m_pGame->m_nSideToMove != kFarSide || !pPiece || pPiece->m_nSide != kFarSide
+            || !m_pGame->IsLegalMove(pPiece, x, y))
+            return;
+        CallMovePiece(pPiece, x, y);
+        if (!m_pGame->m_bGameOver) {
+            ShowTurn();
+            return;
+        }
+    }
+    EndGame();
+    NewGame();
+}
+
+void CChessDoc::RunWhenGameIdle(std::function<void()> action)
+{
+    if (m_nGameOperations == 0 && !m_bRunningHeld) {
+        action();
+        return;
+    }
+    m_heldActions.push_back(std::move(action));
+}
+
+// A text or request that arrived for one game must not act on the next one.
+void CChessDoc::HoldForThisGame(std::function<void()> action)
+{
+    RunWhenGameIdle([this, nEndedGames = m_nEndedGames, action = std::move(action)] {
+        if (m_nEndedGames == nEndedGames)
+            action();
+    });
+}
+
+// Runs the held actions in the order they were asked for. One that starts a game operation,
+// or asks for further actions, only adds to this queue, so the stack never grows with it.
+void CChessDoc::RunHeldActions()
+{
+    if (m_bRunningHeld)
+        return;
+    m_bRunningHeld = 1;
+    while (!m_heldActions.empty()) {
+        std::function<void()> action = std::move(m_heldActions.front());
+        m_heldActions.erase(m_heldActions.begin());
+        action();
+    }
+    m_bRunningHeld = 0;
+}
+
+bool CChessDoc::IsLocalPlayersTurn() const
+{
+    return m_bLocal || m_pGame->m_nSideToMove == kNearSide;
+}
+
+int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
+{
+    const int nFromX = pPiece ? pPiece->m_nX : 0;
+    const int nFromY = pPiece ? pPiece->m_nY : 0;
+    if (!m_pGame->IsLegalMove(pPiece, x, y) || !CallMovePiece(pPiece, x, y))
+        return 0;
+    if (!m_bLocal) {
+        // The wire speaks in red's frame; a black player's points are turned half round.
+        const MoveCoords move = m_bLocalRed
+            ? MoveCoords{nFromX, nFromY, x, y}
+            : MoveCoords{MirrorX(nFromX), MirrorY(nFromY), MirrorX(x), MirrorY(y)};
+        SendToPartner(WriteMoveText(m_bLocalRed ? 'r' : 'b', move));
+    }
+    return 1;
+}
+
+int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y)
+{
+    ++m_nGameCalls;
+    const int bMoved = m_pGame->MovePiece(pPiece, x, y);
+    --m_nGameCalls;
+    return bMoved;
+}
+
+int CChessDoc::CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y)
+{
+    ++m_nGameCalls;
+    const int bParsed = m_pGame->ParseMove(text, pPiece, x, y);
+    --m_nGameCalls;
+    return bParsed;
+}
+
+void CChessDoc::UpdateAllViews()
+{
+    if (m_pView)
+        m_pView->OnUpdate();
+}
