@@ -13,9 +13,19 @@ constexpr int kFarSide = 0;
 
 // The near pieces in set-up order; each far piece follows sixteen places later at the same
 // file and the mirrored rank.
-enum class Kind { General, Advisor, Elephant, Horse, Chariot, Cannon, Soldier };
+enum class Kind
+{
+    General,
+    Advisor,
+    Elephant,
+    Horse,
+    Chariot,
+    Cannon,
+    Soldier
+};
 
-struct Placement {
+struct Placement
+{
     Kind kind;
     int x, y;
 };
@@ -93,6 +103,8 @@ void CChessGame::PlacePiece(CChessPiece* pPiece, int x, int y)
 
 void CChessGame::SelectAt(int x, int y)
 {
+    if (!CChessBoard::IsOnBoard(x, y))
+        return;
     CChessPiece* pPiece = m_pBoard->GetPiece(x, y);
     if (pPiece == m_pSelected)
         return;
@@ -103,7 +115,7 @@ void CChessGame::SelectAt(int x, int y)
 
 int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
 {
-    if (!pPiece)
+    if (!pPiece || !CChessBoard::IsOnBoard(x, y))
         return 0;
     if (const CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
         pTarget && pTarget->m_nSide == pPiece->m_nSide)
@@ -149,7 +161,7 @@ int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, int y) const
 
 int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
 {
-    if (pPiece->m_nSide != m_nSideToMove)
+    if (!pPiece || !CChessBoard::IsOnBoard(x, y) || pPiece->m_nSide != m_nSideToMove)
         return 0;
     pPiece->Redraw(m_pView);
 
@@ -187,8 +199,7 @@ int CChessGame::ParseMove(std::string_view text, CChessPiece*& pPiece, int& x, i
     if (!move)
         return 0;
     if (!m_bNearSideRed)
-        *move = {MirrorX(move->nFromX), MirrorY(move->nFromY), MirrorX(move->nToX),
-            MirrorY(move->nToY)};
+        *move = MirrorMove(*move);
     if (!CChessBoard::IsOnBoard(move->nFromX, move->nFromY)
         || !CChessBoard::IsOnBoard(move->nToX, move->nToY))
         return 0;
