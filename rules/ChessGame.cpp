@@ -129,9 +129,8 @@ int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
     return 1;
 }
 
-int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, int y) const
+int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, [[maybe_unused]] int y) const
 {
-    (void)y;
     const CChessPiece* pNear = m_pNearGeneral;
     const CChessPiece* pFar = m_pFarGeneral;
     const int nLow = std::min(pNear->m_nY, pFar->m_nY);
@@ -163,9 +162,12 @@ int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
 {
     if (!pPiece || !CChessBoard::IsOnBoard(x, y) || pPiece->m_nSide != m_nSideToMove)
         return 0;
+    CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
+    // A move onto its own point would capture the mover itself.
+    if (pTarget == pPiece)
+        return 0;
     pPiece->Redraw(m_pView);
 
-    CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
     if (pTarget && (pTarget == m_pNearGeneral || pTarget == m_pFarGeneral)) {
         // The colour that keeps its general wins; the position stays as it was.
         const bool bRedLost = (pTarget == m_pNearGeneral) == (m_bNearSideRed != 0);
@@ -173,11 +175,8 @@ int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
         m_bGameOver = 1;
         return 1;
     }
-    if (pTarget) {
-        if (m_pSelected == pTarget)
-            m_pSelected = nullptr;
+    if (pTarget)
         m_pieces.RemoveAt(m_pieces.Find(pTarget));
-    }
 
     m_pBoard->SetPiece(pPiece->m_nX, pPiece->m_nY, nullptr);
     pPiece->SetPosition(x, y);

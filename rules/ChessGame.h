@@ -37,7 +37,7 @@ public:
 
     // Carries out a move that IsLegalMove accepted; only the turn is checked again. 0 (and no
     // change) when the piece is not of the side to move (or is null, or the point is off
-    // the board). Onto a general: shows the winner's message, sets m_bGameOver and
+    // the board or its own). Onto a general: shows the winner's message, sets m_bGameOver and
     // returns 1 with the position unchanged. Otherwise captures, moves, clears the selection,
     // passes the turn, repaints the origin then the destination square and returns 1.
     int MovePiece(CChessPiece* pPiece, int x, int y);

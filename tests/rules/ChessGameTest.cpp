@@ -161,15 +161,29 @@ TEST_F(MovePieceTest, CaptureRemovesOnePieceAndKeepsTheOrder)
     EXPECT_TRUE(IsConsistent(m_game));
 }
 
-TEST_F(MovePieceTest, PieceOfTheSideNotToMoveIsRefused)
+TEST_F(MovePieceTest, RefusalsChangeNothing)
 {
+    struct Refusal
+    {
+        const char* name;
+        CChessPiece* pPiece;
+        int x, y;
+    };
+    const Refusal kRefusals[] = {
+        {"far piece while the near side moves", At(1, 9), 2, 7},
+        {"no piece", nullptr, 2, 7},
+        {"off the board", At(1, 0), 2, 10},
+        {"onto its own point", At(1, 0), 1, 0},
+        {"the general onto itself", m_game.m_pNearGeneral, 4, 0},
+    };
     const GameSnapshot before(m_game);
-    EXPECT_EQ(m_game.MovePiece(At(1, 9), 2, 7), 0);
-    EXPECT_EQ(GameSnapshot(m_game), before);
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.name);
+        EXPECT_EQ(m_game.MovePiece(refusal.pPiece, refusal.x, refusal.y), 0);
+        EXPECT_EQ(GameSnapshot(m_game), before);
+    }
     EXPECT_TRUE(m_view.m_invalidated.empty());
-    EXPECT_EQ(m_game.MovePiece(nullptr, 2, 7), 0);
-    EXPECT_EQ(m_game.MovePiece(At(1, 0), 2, 10), 0) << "off the board";
-    EXPECT_EQ(GameSnapshot(m_game), before);
+    EXPECT_TRUE(m_box.m_shown.empty());
 }
 
 // Capturing a general ends the game instead of making the move; the colour that keeps its
