@@ -13,9 +13,19 @@ constexpr int kFarSide = 0;
 
 // The near pieces in set-up order; each far piece follows sixteen places later at the same
 // file and the mirrored rank.
-enum class Kind { General, Advisor, Elephant, Horse, Chariot, Cannon, Soldier };
+enum class Kind
+{
+    General,
+    Advisor,
+    Elephant,
+    Horse,
+    Chariot,
+    Cannon,
+    Soldier
+};
 
-struct Placement {
+struct Placement
+{
     Kind kind;
     int x, y;
 };
@@ -93,6 +103,8 @@ void CChessGame::PlacePiece(CChessPiece* pPiece, int x, int y)
 
 void CChessGame::SelectAt(int x, int y)
 {
+    if (!CChessBoard::IsOnBoard(x, y))
+        return;
     CChessPiece* pPiece = m_pBoard->GetPiece(x, y);
     if (pPiece == m_pSelected)
         return;
@@ -103,7 +115,7 @@ void CChessGame::SelectAt(int x, int y)
 
 int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
 {
-    if (!pPiece)
+    if (!pPiece || !CChessBoard::IsOnBoard(x, y))
         return 0;
     if (const CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
         pTarget && pTarget->m_nSide == pPiece->m_nSide)
@@ -117,9 +129,8 @@ int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
     return 1;
 }
 
-int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, int y) const
+int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, [[maybe_unused]] int y) const
 {
-    (void)y;
     const CChessPiece* pNear = m_pNearGeneral;
     const CChessPiece* pFar = m_pFarGeneral;
     const int nLow = std::min(pNear->m_nY, pFar->m_nY);
@@ -149,11 +160,14 @@ int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, int y) const
 
 int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
 {
-    if (pPiece->m_nSide != m_nSideToMove)
+    if (!pPiece || !CChessBoard::IsOnBoard(x, y) || pPiece->m_nSide != m_nSideToMove)
+        return 0;
+    CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
+    // A move onto its own point would capture the mover itself.
+    if (pTarget == pPiece)
         return 0;
     pPiece->Redraw(m_pView);
 
-    CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
     if (pTarget && (pTarget == m_pNearGeneral || pTarget == m_pFarGeneral)) {
         // The colour that keeps its general wins; the position stays as it was.
         const bool bRedLost = (pTarget == m_pNearGeneral) == (m_bNearSideRed != 0);
@@ -161,11 +175,8 @@ int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
         m_bGameOver = 1;
         return 1;
     }
-    if (pTarget) {
-        if (m_pSelected == pTarget)
-            m_pSelected = nullptr;
+    if (pTarget)
         m_pieces.RemoveAt(m_pieces.Find(pTarget));
-    }
 
     m_pBoard->SetPiece(pPiece->m_nX, pPiece->m_nY, nullptr);
     pPiece->SetPosition(x, y);
@@ -187,8 +198,7 @@ int CChessGame::ParseMove(std::string_view text, CChessPiece*& pPiece, int& x, i
     if (!move)
         return 0;
     if (!m_bNearSideRed)
-        *move = {MirrorX(move->nFromX), MirrorY(move->nFromY), MirrorX(move->nToX),
-            MirrorY(move->nToY)};
+        *move = MirrorMove(*move);
     if (!CChessBoard::IsOnBoard(move->nFromX, move->nFromY)
         || !CChessBoard::IsOnBoard(move->nToX, move->nToY))
         return 0;

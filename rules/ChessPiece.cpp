@@ -9,15 +9,27 @@ namespace {
 
 constexpr int kNearSide = 1;
 
-constexpr int Sign(int v) { return (v > 0) - (v < 0); }
+constexpr int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
 
 } // namespace
 
-int CChessPiece::CanMoveTo(int, int) const { return 0; }
+int CChessPiece::CanMoveTo(int, int) const
+{
+    return 0;
+}
 
-int CChessPiece::IsBlocked(const CChessBoard*, int, int) const { return 0; }
+int CChessPiece::IsBlocked(const CChessBoard*, int, int) const
+{
+    return 0;
+}
 
-int CChessPiece::GetImageIndex() const { return -1; }
+int CChessPiece::GetImageIndex() const
+{
+    return -1;
+}
 
 void CChessPiece::Redraw(IBoardView* pView) const
 {

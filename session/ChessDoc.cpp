@@ -98,16 +98,17 @@ void CChessDoc::ShowTurn()
 
 void CChessDoc::EndGame()
 {
-    if (m_nGameCalls > 0) {
-        // The game is still showing a message box of its own; it must outlive that call.
-        RunWhenGameIdle([this] { EndGame(); });
-        return;
-    }
     if (!m_pGame)
         return;
+    if (m_nGameCalls > 0) {
+        // The game is still showing a message box of its own; it must outlive that call.
+        HoldForThisGame([this] { EndGame(); });
+        return;
+    }
     if (!m_bLocal)
         CloseConnection();
     m_pGame.reset();
+    ++m_nEndedGames;
     UpdateAllViews();
     if (m_pView)
         m_pView->ResetClocks();
@@ -186,11 +187,12 @@ CChessPiece* CChessDoc::GetNextPiece(POSITION& pos) const
 
 void CChessDoc::ReceiveMove(std::string_view text)
 {
-    if (m_nGameOperations == 0) {
-        ApplyReceivedMove(text);
+    if (!m_pGame)
         return;
-    }
-    RunWhenGameIdle([this, strText = std::string(text)] { ApplyReceivedMove(strText); });
+    if (m_nGameOperations > 0)
+        HoldForThisGame([this, strText = std::string(text)] { ApplyReceivedMove(strText); });
+    else
+        ApplyReceivedMove(text);
 }
 
 void CChessDoc::ApplyReceivedMove(std::string_view text)
@@ -226,6 +228,15 @@ void CChessDoc::RunWhenGameIdle(std::function<void()> action)
         return;
     }
     m_heldActions.push_back(std::move(action));
+}
+
+// A text or request that arrived for one game must not act on the next one.
+void CChessDoc::HoldForThisGame(std::function<void()> action)
+{
+    RunWhenGameIdle([this, nEndedGames = m_nEndedGames, action = std::move(action)] {
+        if (m_nEndedGames == nEndedGames)
+            action();
+    });
 }
 
 // Runs the held actions in the order they were asked for. One that starts a game operation,

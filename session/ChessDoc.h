@@ -115,12 +115,15 @@ private:
     int CallMovePiece(CChessPiece* pPiece, int x, int y);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
+    // RunWhenGameIdle, but dropped when the game running now has ended by then.
+    void HoldForThisGame(std::function<void()> action);
     void RunHeldActions();
     void UpdateAllViews();
 
     int m_nGameOperations = 0; // game operations now on the stack
     int m_nGameCalls = 0; // of those, calls into the game object still running
     int m_bRunningHeld = 0; // the held actions are being run
+    int m_nEndedGames = 0; // games ended so far: tells a held request which game it was for
     std::vector<std::function<void()>> m_heldActions;
 
     // ---- Network half ----

@@ -1,0 +1,566 @@
+#include "session/ChessDoc.h"
+
+#include "platform/Dialog.h"
+#include "platform/ResourceIds.h"
+#include "rules/MoveText.h"
+#include "session/MoveStepDlg.h"
+#include "session/NewGameDlg.h"
+#include "tests/support/FakeMessageBox.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// Records what the document asks of the board view, in order.
+class CFakeView final : public IDocumentView
+{
+public:
+    void InvalidatePoint(int, int, int) override { ++m_nInvalidated; }
+    void SwitchClocks(int nNearSideToMove) override
+    {
+        m_switches.push_back(nNearSideToMove);
+        m_log.push_back("switch");
+    }
+    void ResetClocks() override
+    {
+        ++m_nResets;
+        m_log.push_back("reset");
+    }
+    void OnUpdate() override { m_log.push_back("update"); }
+
+    int m_nInvalidated = 0;
+    int m_nResets = 0;
+    std::vector<int> m_switches;
+    std::vector<std::string>& m_log;
+
+    explicit CFakeView(std::vector<std::string>& log)
+        : m_log(log)
+    {
+    }
+};
+
+// Test rows print as their names.
+template <typename Case>
+requires std::is_same_v<decltype(Case::name), const char*>
+void PrintTo(const Case& row, std::ostream* pOut)
+{
+    *pOut << row.name;
+}
+
+using DialogStep = std::function<void(CDialog&)>;
+
+void ClickOk(CDialog& dlg)
+{
+    dlg.findChild<QAbstractButton*>(QString::number(ids::IDOK))->click();
+}
+
+DialogStep TypeStep(std::string text)
+{
+    return [text = std::move(text)](CDialog& dlg) {
+        dlg.findChild<QLineEdit*>(QString::number(ids::IDC_STEP))
+            ->setText(QString::fromStdString(text));
+        ClickOk(dlg);
+    };
+}
+
+enum class Way
+{
+    Drop,
+    Typed,
+    Received
+};
+
+// One move, its points in the red frame (as on the wire and as typed).
+struct Ply
+{
+    Way way;
+    int nFromX, nFromY, nToX, nToY;
+};
+
+// A red chariot's raid on the black palace while black shuffles a chariot: the last ply
+// captures the black general.
+constexpr Ply kRaid[] = {
+    {Way::Drop, 8, 0, 8, 1}, // red
+    {Way::Typed, 0, 9, 0, 8}, // black
+    {Way::Drop, 8, 1, 5, 1}, // red
+    {Way::Typed, 0, 8, 0, 9}, // black
+    {Way::Typed, 5, 1, 5, 8}, // red
+    {Way::Drop, 0, 9, 0, 8}, // black
+    {Way::Drop, 5, 8, 5, 9}, // red takes an advisor
+    {Way::Typed, 0, 8, 0, 9}, // black
+    {Way::Drop, 5, 9, 4, 9}, // red takes the general
+};
+constexpr std::size_t kRaidMoves = std::size(kRaid) - 1;
+
+class ChessDocTest : public ::testing::Test
+{
+protected:
+    ChessDocTest()
+    {
+        m_doc.SetView(&m_view);
+        SetModalHandler([this](CDialog& dlg) {
+            m_dialogs.push_back(dynamic_cast<CNewGameDlg*>(&dlg) ? "NewGame" : "MoveStep");
+            m_log.push_back(m_dialogs.back());
+            if (m_script.empty())
+                return; // not scripted: ends as Cancel
+            DialogStep step = std::move(m_script.front());
+            m_script.pop_front();
+            step(dlg);
+        });
+    }
+    ~ChessDocTest() override { SetModalHandler({}); }
+
+    void StartLocalGame()
+    {
+        m_script.push_back(ClickOk);
+        m_doc.NewGame();
+        ASSERT_TRUE(m_doc.m_pGame);
+    }
+
+    // A network game as the connection would leave it, the local player coloured `bLocalRed`.
+    void StartNetworkLikeGame(int bLocalRed)
+    {
+        m_doc.m_bLocal = 0;
+        m_doc.m_bLocalRed = bLocalRed;
+        m_doc.m_pGame = std::make_unique<CChessGame>(bLocalRed);
+        m_doc.m_pGame->m_pView = &m_view;
+    }
+
+    // Red-frame points as this game stores them.
+    MoveCoords OwnFrame(const Ply& ply) const
+    {
+        if (m_doc.m_pGame->m_bNearSideRed)
+            return {ply.nFromX, ply.nFromY, ply.nToX, ply.nToY};
+        return {MirrorX(ply.nFromX), MirrorY(ply.nFromY), MirrorX(ply.nToX), MirrorY(ply.nToY)};
+    }
+
+    void Play(const Ply& ply)
+    {
+        const MoveCoords move = OwnFrame(ply);
+        const std::string text = WriteMoveText('r', {ply.nFromX, ply.nFromY, ply.nToX, ply.nToY});
+        switch (ply.way) {
+        case Way::Drop:
+            m_doc.PickAt(move.nFromX, move.nFromY);
+            m_doc.DropAt(move.nToX, move.nToY);
+            break;
+        case Way::Typed:
+            m_script.push_back(TypeStep(text));
+            m_doc.EnterMove();
+            break;
+        case Way::Received:
+            m_doc.ReceiveMove(text);
+            break;
+        }
+    }
+
+    CChessPiece* PieceAt(int x, int y) const { return m_doc.m_pGame->m_pBoard->GetPiece(x, y); }
+
+    CFakeMessageBox m_box;
+    std::vector<std::string> m_log;
+    CFakeView m_view{m_log};
+    CChessDoc m_doc{0};
+    std::deque<DialogStep> m_script;
+    std::vector<std::string> m_dialogs;
+};
+
+// The raid's moves: the first few before the capture of the general, the last one each way.
+class LocalGameEnd : public ChessDocTest, public ::testing::WithParamInterface<Way>
+{
+};
+
+TEST_P(LocalGameEnd, FollowsTheWayOfTheLastMove)
+{
+    StartLocalGame();
+    for (std::size_t i = 0; i < kRaidMoves; ++i) {
+        SCOPED_TRACE(i);
+        const int nInvalidated = m_view.m_nInvalidated;
+        Play(kRaid[i]);
+        const MoveCoords move = OwnFrame(kRaid[i]);
+        ASSERT_TRUE(PieceAt(move.nToX, move.nToY));
+        EXPECT_FALSE(PieceAt(move.nFromX, move.nFromY));
+        EXPECT_EQ(m_view.m_nInvalidated, nInvalidated + 2); // origin and destination
+    }
+    EXPECT_EQ(m_doc.m_pGame->m_pieces.GetCount(), 31);
+    EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0, 1}));
+    EXPECT_TRUE(m_box.m_shown.empty());
+
+    m_log.clear();
+    m_dialogs.clear();
+    Ply last = kRaid[kRaidMoves];
+    last.way = GetParam();
+    Play(last);
+
+    EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
+    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_EQ(m_view.m_nResets, 1);
+    EXPECT_EQ(m_view.m_switches.size(), kRaidMoves + 1); // no clock starts after the win
+    if (GetParam() == Way::Drop)
+        EXPECT_EQ(m_log, (std::vector<std::string>{"update", "reset"}));
+    else
+        EXPECT_EQ(m_log, (std::vector<std::string>{"MoveStep", "update", "reset", "NewGame"}));
+}
+INSTANTIATE_TEST_SUITE_P(Raid, LocalGameEnd, ::testing::Values(Way::Drop, Way::Typed),
+    [](const auto& row) { return row.param == Way::Drop ? "Drop" : "Typed"; });
+
+TEST_F(ChessDocTest, RefusedDropKeepsTheSelectionAndRestartsTheClock)
+{
+    StartLocalGame();
+    m_doc.PickAt(1, 9); // a black horse: not black's turn
+    EXPECT_FALSE(m_doc.HasSelection());
+    m_doc.DropAt(2, 7); // nothing selected: nothing at all
+    EXPECT_EQ(m_view.m_switches, std::vector<int>{1});
+
+    m_doc.PickAt(1, 0);
+    CChessPiece* pHorse = m_doc.m_pGame->m_pSelected;
+    ASSERT_TRUE(pHorse);
+    EXPECT_TRUE(m_doc.HasSelection());
+    m_doc.DropAt(1, 1); // no horse move
+    m_doc.PickAt(-1, 0); // off the board: ignored
+    m_doc.DropAt(9, 10);
+    EXPECT_EQ(m_doc.m_pGame->m_pSelected, pHorse);
+    EXPECT_EQ(PieceAt(1, 0), pHorse);
+    EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+    EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 1}));
+    EXPECT_EQ(m_view.m_nInvalidated, 0);
+    EXPECT_TRUE(m_box.m_shown.empty());
+}
+
+TEST_F(ChessDocTest, NewGameCancelledLeavesAnEmptyBoardThatTakesNothing)
+{
+    m_doc.NewGame();
+    EXPECT_FALSE(m_doc.m_pGame);
+    m_doc.PickAt(1, 0);
+    m_doc.DropAt(2, 2);
+    EXPECT_FALSE(m_doc.HasSelection());
+    m_script.push_back(TypeStep("r(1,0)(2,2)."));
+    m_doc.EnterMove();
+    m_doc.ReceiveMove("close.");
+    m_doc.ShowTurn();
+    m_doc.EndGame();
+    IViewDocument::POSITION pos = m_doc.GetFirstPiecePosition();
+    EXPECT_FALSE(pos);
+    EXPECT_FALSE(m_doc.GetNextPiece(pos));
+    EXPECT_EQ(m_dialogs, (std::vector<std::string>{"NewGame", "MoveStep"}));
+    EXPECT_EQ(m_log.size(), 2u); // the two dialogs
+    EXPECT_TRUE(m_view.m_switches.empty());
+    EXPECT_TRUE(m_box.m_shown.empty());
+}
+
+TEST_F(ChessDocTest, PieceWalkYieldsEveryPieceInSetUpOrder)
+{
+    StartLocalGame();
+    std::vector<CChessPiece*> walked;
+    for (IViewDocument::POSITION pos = m_doc.GetFirstPiecePosition(); pos;)
+        walked.push_back(m_doc.GetNextPiece(pos));
+    ASSERT_EQ(walked.size(), 32u);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(walked[static_cast<std::size_t>(i)], m_doc.m_pGame->m_pieces.GetAt(i));
+}
+
+// Game > New Game on a running game: the question, then the New Game dialog.
+struct QuitCase
+{
+    const char* name;
+    int nAnswer;
+    bool bDialogOk;
+    bool bGameKept; // the game with its move played runs afterwards
+    bool bFreshGame; // a new game in the starting position runs afterwards
+};
+
+class QuitQuestion : public ChessDocTest, public ::testing::WithParamInterface<QuitCase>
+{
+};
+
+TEST_P(QuitQuestion, LeavesExactlyOneGame)
+{
+    const QuitCase& c = GetParam();
+    StartLocalGame();
+    Play(kRaid[0]);
+    const CChessGame* pKept = m_doc.m_pGame.get();
+
+    m_box.m_answers.push_back(c.nAnswer);
+    EXPECT_EQ(m_doc.OnNewDocument(), 1);
+    EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
+    EXPECT_EQ(m_doc.m_pGame.get() == pKept, c.nAnswer == ids::IDNO);
+
+    if (c.bDialogOk)
+        m_script.push_back(ClickOk);
+    m_doc.NewGame(); // the view's first update follows every new-document step
+    EXPECT_EQ(m_view.m_nResets, c.bGameKept ? 0 : 1);
+    ASSERT_EQ(m_doc.m_pGame != nullptr, c.bGameKept || c.bFreshGame);
+    if (c.bGameKept) {
+        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 0);
+    }
+    if (c.bFreshGame) {
+        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+        EXPECT_TRUE(PieceAt(8, 0));
+        EXPECT_EQ(m_view.m_switches.back(), 1);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(OnNewDocument, QuitQuestion,
+    ::testing::Values(QuitCase{"YesThenOk", ids::IDYES, true, false, true},
+        QuitCase{"YesThenCancel", ids::IDYES, false, false, false},
+        QuitCase{"NoThenOk", ids::IDNO, true, false, true},
+        QuitCase{"NoThenCancel", ids::IDNO, false, true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ChessDocTest, NoQuestionWithoutAGame)
+{
+    EXPECT_EQ(m_doc.OnNewDocument(), 1);
+    EXPECT_TRUE(m_box.m_shown.empty());
+}
+
+// Typed texts in a running local game at the start position.
+struct TypedCase
+{
+    const char* name;
+    const char* text;
+    std::vector<int> shown;
+    bool bMoved;
+    bool bEnded; // then the New Game dialog
+};
+
+class TypedMove : public ChessDocTest, public ::testing::WithParamInterface<TypedCase>
+{
+};
+
+TEST_P(TypedMove, ActsOnlyOnWhatParses)
+{
+    const TypedCase& c = GetParam();
+    StartLocalGame();
+    m_dialogs.clear();
+    m_script.push_back(TypeStep(c.text));
+    m_doc.EnterMove();
+    EXPECT_EQ(m_box.ShownIds(), c.shown);
+    EXPECT_EQ(m_doc.m_pGame == nullptr, c.bEnded);
+    const std::vector<std::string> dialogs = c.bEnded
+        ? std::vector<std::string>{"MoveStep", "NewGame"}
+        : std::vector<std::string>{"MoveStep"};
+    EXPECT_EQ(m_dialogs, dialogs);
+    EXPECT_EQ(m_view.m_nResets, c.bEnded ? 1 : 0);
+    if (!c.bEnded) {
+        EXPECT_EQ(PieceAt(2, 2) != nullptr, c.bMoved);
+        EXPECT_EQ(m_view.m_switches, (c.bMoved ? std::vector<int>{1, 0} : std::vector<int>{1}));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(EnterMove, TypedMove,
+    ::testing::Values(TypedCase{"Horse", "r(1,0)(2,2)", {}, true, false},
+        TypedCase{"Close", "close.", {ids::IDP_OPPONENT_CLOSED}, false, true},
+        TypedCase{"CloseWithTail", "close.r(1,0)(2,2)", {ids::IDP_OPPONENT_CLOSED}, false, true},
+        TypedCase{"CapitalClose", "Close.", {}, false, false},
+        TypedCase{"OffTheBoard", "r(9,0)(2,2)", {}, false, false},
+        TypedCase{"EmptyPoint", "r(4,4)(4,5)", {}, false, false},
+        TypedCase{"BlackOnRedsTurn", "b(1,9)(2,7)", {}, false, false},
+        TypedCase{"IllegalStep", "r(1,0)(1,1)", {}, false, false},
+        TypedCase{"Empty", "", {}, false, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Requests to end the game that arrive while the winner's message of a game-ending move is
+// open, as notifications in the box's nested loop would.
+struct HeldCase
+{
+    const char* name;
+    Way lastWay;
+    bool bReceivedClose; // else RunWhenGameIdle(EndGame)
+    bool bNextGameOk; // the New Game dialog after a typed win
+};
+
+class HeldEnd : public ChessDocTest, public ::testing::WithParamInterface<HeldCase>
+{
+};
+
+TEST_P(HeldEnd, GameOutlivesTheMoveAndEndsOnce)
+{
+    const HeldCase& c = GetParam();
+    StartLocalGame();
+    for (std::size_t i = 0; i < kRaidMoves; ++i)
+        Play(kRaid[i]);
+    bool bGameAliveInBox = false;
+    m_box.OnShow(ids::IDP_RED_WINS, [&] {
+        if (c.bReceivedClose)
+            m_doc.ReceiveMove(kCloseText);
+        else
+            m_doc.RunWhenGameIdle([this] { m_doc.EndGame(); });
+        m_doc.EndGame(); // even asked for directly
+        bGameAliveInBox = m_doc.m_pGame && m_view.m_nResets == 0;
+    });
+    const Ply& last = kRaid[kRaidMoves];
+    if (c.lastWay == Way::Drop) {
+        Play(last);
+    } else {
+        m_script.push_back(TypeStep(WriteMoveText('r', OwnFrame(last))));
+        if (c.bNextGameOk)
+            m_script.push_back(ClickOk);
+        m_doc.EnterMove();
+    }
+
+    EXPECT_TRUE(bGameAliveInBox);
+    EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
+    EXPECT_EQ(m_view.m_nResets, 1);
+    EXPECT_EQ(m_doc.m_pGame != nullptr, c.bNextGameOk); // the next game is left alone
+}
+INSTANTIATE_TEST_SUITE_P(WinnersBox, HeldEnd,
+    ::testing::Values(HeldCase{"DropThenEndGame", Way::Drop, false, false},
+        HeldCase{"DropThenReceivedClose", Way::Drop, true, false},
+        HeldCase{"TypedThenEndGame", Way::Typed, false, false},
+        HeldCase{"TypedThenReceivedCloseThenNextGame", Way::Typed, true, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ChessDocTest, HeldActionsRunInOrderWithoutNesting)
+{
+    StartLocalGame();
+    std::vector<int> order;
+    int nDepth = 0;
+    int nMaxDepth = 0;
+    // Each link asks for the next one and then runs a game operation of its own.
+    std::function<void(int)> chain = [&](int n) {
+        nMaxDepth = std::max(nMaxDepth, ++nDepth);
+        order.push_back(n);
+        if (n < 1000)
+            m_doc.RunWhenGameIdle([&chain, n] { chain(n + 1); });
+        m_doc.PickAt(1, 0);
+        --nDepth;
+    };
+    m_box.OnShow(ids::IDP_OPPONENT_CLOSED, [&] {
+        m_doc.RunWhenGameIdle([&] { chain(1); });
+        m_doc.RunWhenGameIdle([&] { order.push_back(0); });
+        EXPECT_TRUE(order.empty());
+    });
+    m_script.push_back(TypeStep("close."));
+    m_script.push_back(ClickOk); // the next game runs while the held actions do
+    m_doc.EnterMove();
+    EXPECT_TRUE(m_doc.HasSelection());
+
+    ASSERT_EQ(order.size(), 1001u);
+    EXPECT_EQ(order[0], 1);
+    EXPECT_EQ(order[1], 0); // asked for before the chain's second link
+    EXPECT_EQ(order.back(), 1000);
+    EXPECT_EQ(nMaxDepth, 1);
+
+    bool bRan = false;
+    m_doc.RunWhenGameIdle([&] { bRan = true; }); // idle: at once
+    EXPECT_TRUE(bRan);
+}
+
+// Texts from the partner in a network game; the local player is red or black.
+struct ReceivedCase
+{
+    const char* name;
+    int bLocalRed;
+    const char* text;
+    bool bApplied;
+    int nFromX, nFromY, nToX, nToY; // in the local frame, when applied
+};
+
+class ReceivedMove : public ChessDocTest, public ::testing::WithParamInterface<ReceivedCase>
+{
+};
+
+TEST_P(ReceivedMove, OnlyThePartnersPiecesOnThePartnersTurn)
+{
+    const ReceivedCase& c = GetParam();
+    StartNetworkLikeGame(c.bLocalRed);
+    const int nSide = m_doc.m_pGame->m_nSideToMove;
+    m_doc.ReceiveMove(c.text);
+    ASSERT_TRUE(m_doc.m_pGame);
+    EXPECT_TRUE(m_box.m_shown.empty());
+    if (c.bApplied) {
+        EXPECT_FALSE(PieceAt(c.nFromX, c.nFromY));
+        ASSERT_TRUE(PieceAt(c.nToX, c.nToY));
+        EXPECT_EQ(PieceAt(c.nToX, c.nToY)->m_nSide, 0);
+        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+        EXPECT_EQ(m_view.m_switches, std::vector<int>{1});
+    } else {
+        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, nSide);
+        EXPECT_EQ(m_view.m_nInvalidated, 0);
+        EXPECT_TRUE(m_view.m_switches.empty());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Network, ReceivedMove,
+    ::testing::Values(ReceivedCase{"RedPartnerOpens", 0, "r(7,2)(4,2).", true, 1, 7, 4, 7},
+        ReceivedCase{"PartnerMovesLocalPiece", 1, "r(7,2)(4,2).", false, 0, 0, 0, 0},
+        ReceivedCase{"LocalPlayersTurn", 1, "b(7,7)(4,7).", false, 0, 0, 0, 0},
+        ReceivedCase{"LocalPieceOnPartnersTurn", 0, "b(7,7)(4,7).", false, 0, 0, 0, 0},
+        ReceivedCase{"IllegalStep", 0, "r(7,2)(6,3).", false, 0, 0, 0, 0},
+        ReceivedCase{"Unreadable", 0, "r(7,2)(4,2", false, 0, 0, 0, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ChessDocTest, ReceivedCloseEndsTheGameOnEitherTurn)
+{
+    for (int bLocalRed : {0, 1}) {
+        SCOPED_TRACE(bLocalRed);
+        StartNetworkLikeGame(bLocalRed);
+        m_box.Clear();
+        m_dialogs.clear();
+        m_doc.ReceiveMove("close.");
+        EXPECT_FALSE(m_doc.m_pGame);
+        EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_OPPONENT_CLOSED});
+        EXPECT_EQ(m_dialogs, std::vector<std::string>{"NewGame"});
+    }
+    EXPECT_EQ(m_view.m_nResets, 2);
+}
+
+TEST_F(ChessDocTest, ReceivedMovesDoNotTouchALocalGame)
+{
+    StartLocalGame();
+    m_doc.ReceiveMove("r(7,2)(4,2).");
+    EXPECT_TRUE(PieceAt(7, 2));
+    EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+}
+
+// The partner's winning move, with the partner's close text arriving while the winner's
+// message is open: one end of the game, one New Game dialog, no second message.
+TEST_F(ChessDocTest, ReceivedWinWithCloseArrivingInTheWinnersBox)
+{
+    StartNetworkLikeGame(0); // the raid's red is the partner
+    for (std::size_t i = 0; i < kRaidMoves; ++i) {
+        SCOPED_TRACE(i);
+        Ply ply = kRaid[i];
+        ply.way = i % 2 == 0 ? Way::Received : Way::Drop;
+        const MoveCoords move = OwnFrame(ply);
+        Play(ply);
+        ASSERT_TRUE(PieceAt(move.nToX, move.nToY));
+    }
+    bool bGameAliveInBox = false;
+    m_box.OnShow(ids::IDP_RED_WINS, [&] {
+        m_doc.ReceiveMove(kCloseText);
+        bGameAliveInBox = m_doc.m_pGame != nullptr;
+    });
+    Ply last = kRaid[kRaidMoves];
+    last.way = Way::Received;
+    Play(last);
+
+    EXPECT_TRUE(bGameAliveInBox);
+    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
+    EXPECT_EQ(m_dialogs, std::vector<std::string>{"NewGame"});
+    EXPECT_EQ(m_view.m_nResets, 1);
+}
+
+TEST_F(ChessDocTest, TypedMovesInANetworkGamePassTheTurnGate)
+{
+    StartNetworkLikeGame(0); // red, the partner, moves first
+    m_script.push_back(TypeStep("r(7,2)(4,2)"));
+    m_doc.EnterMove(); // the partner's cannon, on the partner's turn
+    EXPECT_TRUE(PieceAt(1, 7));
+    m_doc.PickAt(1, 7);
+    EXPECT_FALSE(m_doc.HasSelection());
+
+    m_doc.ReceiveMove("r(7,2)(4,2).");
+    m_script.push_back(TypeStep("b(7,7)(4,7)"));
+    m_doc.EnterMove();
+    EXPECT_FALSE(PieceAt(1, 2));
+    EXPECT_TRUE(PieceAt(4, 2));
+    EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 0}));
+}
+
+} // namespace

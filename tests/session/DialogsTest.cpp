@@ -1,0 +1,426 @@
+#include "platform/ResourceIds.h"
+#include "session/ConnectDlg.h"
+#include "session/MoveStepDlg.h"
+#include "session/NetConfigDlg.h"
+#include "session/NewGameDlg.h"
+#include "tests/support/FakeMessageBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Opens `dlg` through DoModal and lets `drive` work the shown widgets, as a user would.
+int RunModal(CDialog& dlg, const std::function<void(CDialog&)>& drive)
+{
+    const ModalHandler previous = SetModalHandler([&](CDialog& shown) {
+        shown.show();
+        drive(shown);
+    });
+    const int nResult = dlg.DoModal();
+    SetModalHandler(previous);
+    return nResult;
+}
+
+template <class TControl> TControl* Control(CDialog& dlg, int nId)
+{
+    auto* pControl = dlg.findChild<TControl*>(QString::number(nId));
+    if (!pControl)
+        ADD_FAILURE() << "no control " << nId;
+    return pControl;
+}
+
+void Click(CDialog& dlg, int nId)
+{
+    QTest::mouseClick(Control<QAbstractButton>(dlg, nId), Qt::LeftButton);
+}
+
+void Type(CDialog& dlg, int nId, const QString& strText)
+{
+    QLineEdit* pEdit = Control<QLineEdit>(dlg, nId);
+    pEdit->selectAll();
+    QTest::keyClick(pEdit, Qt::Key_Delete);
+    // The test library types ASCII keys only; other text arrives as a paste would.
+    if (std::all_of(strText.begin(), strText.end(), [](QChar ch) { return ch.unicode() < 128; }))
+        QTest::keyClicks(pEdit, strText);
+    else
+        pEdit->insert(strText);
+}
+
+std::string Text(CDialog& dlg, int nId)
+{
+    return Control<QLineEdit>(dlg, nId)->text().toStdString();
+}
+
+// Failure messages name the table row instead of dumping its bytes.
+template <class TCase>
+requires requires(const TCase& c)
+{
+    c.name;
+}
+void PrintTo(const TCase& c, std::ostream* pOut)
+{
+    *pOut << c.name;
+}
+
+using DialogFactory = std::function<std::unique_ptr<CDialog>()>;
+
+std::unique_ptr<CDialog> MakeNewGame()
+{
+    return std::make_unique<CNewGameDlg>();
+}
+std::unique_ptr<CDialog> MakeConnect()
+{
+    return std::make_unique<CConnectDlg>();
+}
+std::unique_ptr<CDialog> MakeNetConfig()
+{
+    return std::make_unique<CNetConfigDlg>("here", "127.0.0.1", 4000);
+}
+std::unique_ptr<CDialog> MakeMoveStep()
+{
+    return std::make_unique<CMoveStepDlg>();
+}
+
+struct ControlText
+{
+    int nId;
+    const char* szText;
+};
+
+struct TemplateCase
+{
+    const char* name;
+    DialogFactory make;
+    const char* szCaption;
+    std::vector<ControlText> controls;
+    std::vector<const char*> labels;
+    std::vector<int> tabOrder;
+};
+
+class DialogTemplate : public ::testing::TestWithParam<TemplateCase>
+{
+};
+
+std::string TextOf(QWidget* pControl)
+{
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
+        return pButton->text().toStdString();
+    if (auto* pGroup = qobject_cast<QGroupBox*>(pControl))
+        return pGroup->title().toStdString();
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        return pEdit->text().toStdString();
+    return "?";
+}
+
+TEST_P(DialogTemplate, ShowsItsControlsInTemplateOrder)
+{
+    const TemplateCase& c = GetParam();
+    std::unique_ptr<CDialog> pDlg = c.make();
+    RunModal(*pDlg, [&](CDialog& dlg) {
+        EXPECT_EQ(dlg.windowTitle().toStdString(), c.szCaption);
+        EXPECT_TRUE(dlg.windowFlags() & Qt::WindowSystemMenuHint);
+        EXPECT_TRUE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+
+        std::vector<int> controlIds;
+        for (QWidget* pChild : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!pChild->objectName().isEmpty())
+                controlIds.push_back(pChild->objectName().toInt());
+        }
+        std::vector<int> expectedIds;
+        for (const ControlText& control : c.controls) {
+            expectedIds.push_back(control.nId);
+            SCOPED_TRACE(control.nId);
+            EXPECT_EQ(TextOf(Control<QWidget>(dlg, control.nId)), control.szText);
+        }
+        std::sort(controlIds.begin(), controlIds.end());
+        std::sort(expectedIds.begin(), expectedIds.end());
+        EXPECT_EQ(controlIds, expectedIds);
+
+        std::vector<std::string> labels;
+        for (QLabel* pLabel : dlg.findChildren<QLabel*>())
+            labels.push_back(pLabel->text().toStdString());
+        EXPECT_EQ(labels, std::vector<std::string>(c.labels.begin(), c.labels.end()));
+
+        std::vector<int> tabOrder;
+        for (QWidget* p = dlg.nextInFocusChain(); p != &dlg; p = p->nextInFocusChain()) {
+            if ((p->focusPolicy() & Qt::TabFocus) && !p->objectName().isEmpty()) {
+                tabOrder.push_back(p->objectName().toInt());
+                // Nothing covers the control where the user clicks it.
+                EXPECT_EQ(dlg.childAt(p->geometry().center()), p) << p->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(tabOrder, c.tabOrder);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTemplate,
+    ::testing::Values(
+        TemplateCase{"NewGame", MakeNewGame, "New Game",
+            {{ids::IDOK, "OK"}, {1001, "Play Game Locally"}, {1002, "Play Game Through Network"},
+                {1006, "Wait for Other Player's Connection"}, {1007, "Connect to Other Player"},
+                {1013, "Through Network"}},
+            {}, {1, 1001, 1002, 1006, 1007}},
+        TemplateCase{"Connect", MakeConnect, "Connect To Other Program",
+            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {1014, ""}, {1005, "4000"},
+                {1008, "Host Name"}, {1009, "IP Address"}},
+            {"Port Number:"}, {1, 2, 1014, 1005, 1008, 1009}},
+        TemplateCase{"NetConfig", MakeNetConfig, "Network Config",
+            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {1003, "here"}, {1004, "127.0.0.1"},
+                {1005, "4000"}},
+            {"Host Name:", "IP Address:", "Port Number:"}, {1, 2, 1003, 1004, 1005}},
+        TemplateCase{"MoveStep", MakeMoveStep, "Move Step",
+            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {1000, ""}}, {"Enter step:"},
+            {1, 2, 1000}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+enum class Dismissal
+{
+    Escape,
+    CloseBox,
+    CancelButton,
+    NoButton
+};
+
+struct CancelCase
+{
+    const char* name;
+    DialogFactory make;
+    Dismissal how;
+};
+
+class DialogCancel : public ::testing::TestWithParam<CancelCase>
+{
+};
+
+TEST_P(DialogCancel, EndsWithCancel)
+{
+    const CancelCase& c = GetParam();
+    std::unique_ptr<CDialog> pDlg = c.make();
+    const int nResult = RunModal(*pDlg, [&](CDialog& dlg) {
+        switch (c.how) {
+        case Dismissal::Escape:
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+            break;
+        case Dismissal::CloseBox:
+            dlg.close();
+            break;
+        case Dismissal::CancelButton:
+            Click(dlg, ids::IDCANCEL);
+            break;
+        case Dismissal::NoButton:
+            break;
+        }
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(nResult, ids::IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogCancel,
+    ::testing::Values(CancelCase{"NewGameEscape", MakeNewGame, Dismissal::Escape},
+        CancelCase{"NewGameCloseBox", MakeNewGame, Dismissal::CloseBox},
+        CancelCase{"ConnectEscape", MakeConnect, Dismissal::Escape},
+        CancelCase{"ConnectCancel", MakeConnect, Dismissal::CancelButton},
+        CancelCase{"NetConfigCloseBox", MakeNetConfig, Dismissal::CloseBox},
+        CancelCase{"NetConfigCancel", MakeNetConfig, Dismissal::CancelButton},
+        CancelCase{"MoveStepEscape", MakeMoveStep, Dismissal::Escape},
+        CancelCase{"MoveStepCancel", MakeMoveStep, Dismissal::CancelButton}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(NewGameDlg, OpensOnLocalPlayWithTheNetworkPartGreyed)
+{
+    CNewGameDlg dlgNewGame;
+    RunModal(dlgNewGame, [](CDialog& dlg) {
+        EXPECT_TRUE(Control<QRadioButton>(dlg, 1001)->isChecked());
+        EXPECT_FALSE(Control<QRadioButton>(dlg, 1002)->isChecked());
+        EXPECT_TRUE(Control<QRadioButton>(dlg, 1006)->isChecked());
+        EXPECT_FALSE(Control<QRadioButton>(dlg, 1007)->isChecked());
+        for (int nId : {1013, 1006, 1007})
+            EXPECT_FALSE(Control<QWidget>(dlg, nId)->isEnabled()) << nId;
+        EXPECT_TRUE(Control<QPushButton>(dlg, ids::IDOK)->isDefault());
+        EXPECT_EQ(dlg.findChild<QWidget*>("2"), nullptr);
+
+        Click(dlg, 1002);
+        for (int nId : {1013, 1006, 1007})
+            EXPECT_TRUE(Control<QWidget>(dlg, nId)->isEnabled()) << nId;
+        Click(dlg, 1001);
+        for (int nId : {1013, 1006, 1007})
+            EXPECT_FALSE(Control<QWidget>(dlg, nId)->isEnabled()) << nId;
+    });
+}
+
+struct ChoiceCase
+{
+    const char* name;
+    std::vector<int> clicks;
+    int bLocal;
+    int bAcceptor;
+};
+
+class NewGameChoice : public ::testing::TestWithParam<ChoiceCase>
+{
+};
+
+TEST_P(NewGameChoice, OkReturnsTheChoiceClicked)
+{
+    const ChoiceCase& c = GetParam();
+    CNewGameDlg dlgNewGame;
+    const int nResult = RunModal(dlgNewGame, [&](CDialog& dlg) {
+        for (int nId : c.clicks)
+            Click(dlg, nId);
+        // Each pair shows exactly the choice that its member holds.
+        EXPECT_EQ(Control<QRadioButton>(dlg, 1001)->isChecked(), c.bLocal == 1);
+        EXPECT_EQ(Control<QRadioButton>(dlg, 1002)->isChecked(), c.bLocal == 0);
+        EXPECT_EQ(Control<QRadioButton>(dlg, 1006)->isChecked(), c.bAcceptor == 1);
+        EXPECT_EQ(Control<QRadioButton>(dlg, 1007)->isChecked(), c.bAcceptor == 0);
+        Click(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgNewGame.m_bLocal, c.bLocal);
+    EXPECT_EQ(dlgNewGame.m_bAcceptor, c.bAcceptor);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewGameDlg, NewGameChoice,
+    ::testing::Values(ChoiceCase{"Untouched", {}, 1, 1}, ChoiceCase{"NetworkWaiting", {1002}, 0, 1},
+        ChoiceCase{"NetworkConnecting", {1002, 1007}, 0, 0},
+        ChoiceCase{"ConnectThenBackToLocal", {1002, 1007, 1001}, 1, 0},
+        ChoiceCase{"ConnectThenWaitAgain", {1002, 1007, 1006}, 0, 1},
+        ChoiceCase{"GreyedRoleTakesNoClick", {1007}, 1, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ConnectDlg, ReturnsAddressKindAndPortAndOpensAfreshEachTime)
+{
+    for (int nOpening = 0; nOpening < 2; ++nOpening) {
+        SCOPED_TRACE(nOpening);
+        CConnectDlg dlgConnect;
+        const int nResult = RunModal(dlgConnect, [](CDialog& dlg) {
+            EXPECT_TRUE(Control<QRadioButton>(dlg, 1009)->isChecked());
+            EXPECT_FALSE(Control<QRadioButton>(dlg, 1008)->isChecked());
+            EXPECT_EQ(Text(dlg, 1014), "");
+            EXPECT_EQ(Text(dlg, 1005), "4000");
+            Click(dlg, 1008);
+            EXPECT_FALSE(Control<QRadioButton>(dlg, 1009)->isChecked());
+            Type(dlg, 1014, "partner.example");
+            Type(dlg, 1005, "4123");
+            Click(dlg, ids::IDOK);
+        });
+        EXPECT_EQ(nResult, ids::IDOK);
+        EXPECT_EQ(dlgConnect.m_bByIPAddress, 0);
+        EXPECT_EQ(dlgConnect.m_strAddress.toStdString(), "partner.example");
+        EXPECT_EQ(dlgConnect.m_nPort, 4123);
+    }
+    CConnectDlg dlgConnect;
+    RunModal(dlgConnect, [](CDialog& dlg) {
+        Click(dlg, 1008);
+        Click(dlg, 1009);
+        Click(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(dlgConnect.m_bByIPAddress, 1);
+    EXPECT_EQ(dlgConnect.m_nPort, 4000);
+}
+
+struct PortCase
+{
+    const char* name;
+    const char* szTyped;
+    int nPort; // the port returned, when accepted
+    const char* szRefusal; // the message shown, when refused
+};
+
+class ConnectPort : public ::testing::TestWithParam<PortCase>
+{
+};
+
+TEST_P(ConnectPort, AcceptsOnlyAPortNumber)
+{
+    const PortCase& c = GetParam();
+    CFakeMessageBox box;
+    CConnectDlg dlgConnect;
+    const int nResult = RunModal(dlgConnect, [&](CDialog& dlg) {
+        Type(dlg, 1005, QString::fromUtf8(c.szTyped));
+        Click(dlg, ids::IDOK);
+        if (!c.szRefusal)
+            return;
+        ASSERT_EQ(box.m_shown.size(), 1u);
+        EXPECT_EQ(box.m_shown[0].strText, c.szRefusal);
+        EXPECT_TRUE(dlg.isVisible());
+        QLineEdit* pPort = Control<QLineEdit>(dlg, 1005);
+        EXPECT_EQ(dlg.focusWidget(), pPort);
+        EXPECT_EQ(pPort->selectedText(), pPort->text());
+        EXPECT_EQ(dlgConnect.m_nPort, 4000);
+        Type(dlg, 1005, "4001");
+        Click(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgConnect.m_nPort, c.szRefusal ? 4001 : c.nPort);
+    EXPECT_EQ(box.m_shown.size(), c.szRefusal ? 1u : 0u);
+}
+
+constexpr const char* szNotInteger = "Please enter an integer.";
+constexpr const char* szOutOfRange = "Please enter an integer between 1 and 65535.";
+
+INSTANTIATE_TEST_SUITE_P(ConnectDlg, ConnectPort,
+    ::testing::Values(PortCase{"Plain", "4000", 4000, nullptr},
+        PortCase{"SurroundingBlanks", " 4100 ", 4100, nullptr},
+        PortCase{"PlusSign", "+4200", 4200, nullptr}, PortCase{"LeadingZeros", "0080", 80, nullptr},
+        PortCase{"Lowest", "1", 1, nullptr}, PortCase{"Highest", "65535", 65535, nullptr},
+        PortCase{"Letters", "abc", 0, szNotInteger},
+        PortCase{"TrailingLetter", "40a", 0, szNotInteger}, PortCase{"Empty", "", 0, szNotInteger},
+        PortCase{"Blanks", "   ", 0, szNotInteger}, PortCase{"SignOnly", "-", 0, szNotInteger},
+        PortCase{"Decimal", "4.5", 0, szNotInteger},
+        PortCase{"Hexadecimal", "0x10", 0, szNotInteger},
+        PortCase{"InnerBlank", "40 00", 0, szNotInteger},
+        PortCase{"OtherScriptDigits", "\u0664\u0660\u0660\u0660", 0, szNotInteger},
+        PortCase{"Zero", "0", 0, szOutOfRange}, PortCase{"Negative", "-4000", 0, szOutOfRange},
+        PortCase{"AbovePorts", "65536", 0, szOutOfRange},
+        PortCase{"AboveAnyInt", "99999999999999999999999", 0, szOutOfRange}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(NetConfigDlg, ShowsTheValuesReadOnly)
+{
+    CNetConfigDlg dlgConfig("here.example", "127.0.0.1", 0);
+    const int nResult = RunModal(dlgConfig, [](CDialog& dlg) {
+        const std::vector<std::pair<int, std::string>> fields
+            = {{1003, "here.example"}, {1004, "127.0.0.1"}, {1005, "0"}};
+        for (const auto& [nId, strShown] : fields) {
+            SCOPED_TRACE(nId);
+            QLineEdit* pEdit = Control<QLineEdit>(dlg, nId);
+            EXPECT_TRUE(pEdit->isReadOnly());
+            QTest::keyClick(pEdit, Qt::Key_Backspace);
+            QTest::keyClicks(pEdit, "x");
+            EXPECT_EQ(pEdit->text().toStdString(), strShown);
+        }
+        Click(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgConfig.m_nPort, 0);
+}
+
+TEST(MoveStepDlg, ReturnsTheTypedTextUnchecked)
+{
+    const std::vector<const char*> steps = {"r(1,0)(2,2).", "not a move", ""};
+    for (const char* szStep : steps) {
+        SCOPED_TRACE(szStep);
+        CMoveStepDlg dlgStep;
+        const int nResult = RunModal(dlgStep, [&](CDialog& dlg) {
+            EXPECT_EQ(Text(dlg, 1000), "");
+            Type(dlg, 1000, szStep);
+            QTest::keyClick(Control<QLineEdit>(dlg, 1000), Qt::Key_Return);
+        });
+        EXPECT_EQ(nResult, ids::IDOK);
+        EXPECT_EQ(dlgStep.m_strStep.toStdString(), szStep);
+    }
+}
+
+} // namespace
