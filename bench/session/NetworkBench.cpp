@@ -4,11 +4,9 @@
 #include "tests/session/NetSoak.h"
 
 #include <QApplication>
-
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -19,13 +17,14 @@ constexpr int kSoakGames = 1000;
 double Percentile(std::vector<double> samples, double fraction)
 {
     std::ranges::sort(samples);
-    const auto nIndex = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+    const auto nIndex
+        = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
     return samples[nIndex];
 }
 
 long PeakMemoryKiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }

@@ -5,7 +5,6 @@
 #include "platform/ResourceIds.h"
 
 #include <QCoreApplication>
-
 #include <chrono>
 #include <random>
 #include <vector>
@@ -42,7 +41,8 @@ private:
     IMessageBoxPresenter* m_pPrevious;
 };
 
-struct Move {
+struct Move
+{
     CChessPiece* pPiece;
     int x, y;
 };
@@ -133,8 +133,8 @@ private:
                 == mover.m_pGame->m_pFarGeneral)
                 move = candidate;
         }
-        const bool bWins = mover.m_pGame->m_pBoard->GetPiece(move.x, move.y)
-            == mover.m_pGame->m_pFarGeneral;
+        const bool bWins
+            = mover.m_pGame->m_pBoard->GetPiece(move.x, move.y) == mover.m_pGame->m_pFarGeneral;
         if (bWins)
             m_dialogs.Then(CDialogScript::Cancel()); // the partner's New Game after the win
 
@@ -142,10 +142,11 @@ private:
         mover.PickAt(move.pPiece->m_nX, move.pPiece->m_nY);
         mover.DropAt(move.x, move.y);
         const bool bSeen = bWins
-            ? ProcessEventsUntil([&] { return !partner.m_pGame && m_dialogs.Done(); }, kRelayTimeout)
+            ? ProcessEventsUntil(
+                [&] { return !partner.m_pGame && m_dialogs.Done(); }, kRelayTimeout)
             : ProcessEventsUntil(
-                  [&] { return partner.m_pGame && partner.m_pGame->m_nSideToMove == 1; },
-                  kRelayTimeout);
+                [&] { return partner.m_pGame && partner.m_pGame->m_nSideToMove == 1; },
+                kRelayTimeout);
         const auto finish = std::chrono::steady_clock::now();
         if (!bSeen) {
             ++m_figures.nTimeouts;
@@ -172,15 +173,15 @@ private:
     std::mt19937 m_random;
     std::function<void(double)> m_onRelayed;
     CLoopbackHost m_host;
-    CSoakBoxes m_boxes {m_random};
+    CSoakBoxes m_boxes{m_random};
     CDialogScript m_dialogs;
     SoakFigures m_figures;
     int m_nAbandonCloses = 0;
     const int m_nPort = FreeLoopbackPort();
     CRecordingView m_acceptorView;
     CRecordingView m_connectorView;
-    CChessDoc m_acceptor {m_nPort};
-    CChessDoc m_connector {FreeLoopbackPort()};
+    CChessDoc m_acceptor{m_nPort};
+    CChessDoc m_connector{FreeLoopbackPort()};
 };
 
 } // namespace

@@ -37,7 +37,10 @@ CDialogScript::CDialogScript()
 {
 }
 
-CDialogScript::~CDialogScript() { SetModalHandler(std::move(m_previous)); }
+CDialogScript::~CDialogScript()
+{
+    SetModalHandler(std::move(m_previous));
+}
 
 namespace {
 
@@ -54,7 +57,10 @@ void SetText(CDialog& dlg, int nId, const QString& strText)
         pEdit->setText(strText);
 }
 
-void ClickOk(CDialog& dlg) { Click<QPushButton>(dlg, ids::IDOK); }
+void ClickOk(CDialog& dlg)
+{
+    Click<QPushButton>(dlg, ids::IDOK);
+}
 
 } // namespace
 

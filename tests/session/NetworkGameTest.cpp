@@ -1,31 +1,30 @@
 // Two documents in one process play over 127.0.0.1, as two copies of the program would.
 #include "NetTestSupport.h"
-
 #include "platform/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
 
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
 
 using ::testing::ElementsAre;
 
 namespace {
 
-struct RedFrameMove {
+struct RedFrameMove
+{
     int fx, fy, tx, ty;
 };
 
 // Red walks its centre soldier across the river and takes the black soldier, brings a
 // cannon behind it and takes the black general over that one screen, while black only
 // moves a chariot up and back.
-constexpr std::array<RedFrameMove, 9> kRedWins {{{4, 3, 4, 4}, {0, 9, 0, 8}, {4, 4, 4, 5},
+constexpr std::array<RedFrameMove, 9> kRedWins{{{4, 3, 4, 4}, {0, 9, 0, 8}, {4, 4, 4, 5},
     {0, 8, 0, 9}, {4, 5, 4, 6}, {0, 9, 0, 8}, {1, 2, 4, 2}, {0, 8, 0, 9}, {4, 2, 4, 9}}};
 
 int Count(const std::vector<int>& shown, int nId)
@@ -110,7 +109,8 @@ TEST_P(NetworkColoursTest, SideQuestionSettlesColoursAndMovesGoBothWays)
     ConnectPartner(*m_pConnector, bAcceptorRed);
 
     EXPECT_THAT(m_boxes.ShownIds(),
-        ElementsAre(ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED));
+        ElementsAre(
+            ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED));
     ASSERT_TRUE(m_pAcceptor->m_pGame && m_pConnector->m_pGame);
     EXPECT_EQ(m_pAcceptor->m_bLocalRed, bAcceptorRed ? 1 : 0);
     EXPECT_EQ(m_pConnector->m_bLocalRed, bAcceptorRed ? 0 : 1);
@@ -164,7 +164,8 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
     m_boxes.Clear();
     ConnectPartner(*m_pConnector, !bAcceptorRed);
     EXPECT_THAT(m_boxes.ShownIds(),
-        ElementsAre(ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK));
+        ElementsAre(
+            ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK));
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -336,11 +337,10 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
     CChessDoc blocked(squatter.serverPort());
     m_dialogs.Then(CDialogScript::PlayNetwork(true));
     blocked.NewGame();
-    ASSERT_THAT(
-        m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED, ids::IDP_LOCAL_ONLY));
+    ASSERT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED, ids::IDP_LOCAL_ONLY));
     EXPECT_THAT(m_boxes.m_shown[0].strText,
-        ::testing::StartsWith(
-            "Could not wait for a connection on port " + std::to_string(squatter.serverPort()) + ": "));
+        ::testing::StartsWith("Could not wait for a connection on port "
+            + std::to_string(squatter.serverPort()) + ": "));
     EXPECT_GT(m_boxes.m_shown[0].strText.size(), 45U);
     EXPECT_EQ(blocked.m_bNetReady, 0);
     EXPECT_FALSE(blocked.OnUpdateConnectTo());
@@ -352,8 +352,8 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
         m_dialogs.Then(CDialogScript::PlayNetwork(bAcceptor));
         m_pConnector->NewGame();
         EXPECT_THAT(m_boxes.ShownIds(),
-            ElementsAre(bAcceptor ? ids::IDP_LISTEN_FAILED : ids::IDP_CONNECT_ERROR,
-                ids::IDP_LOCAL_ONLY));
+            ElementsAre(
+                bAcceptor ? ids::IDP_LISTEN_FAILED : ids::IDP_CONNECT_ERROR, ids::IDP_LOCAL_ONLY));
         EXPECT_EQ(m_pConnector->m_bNetReady, 0);
     }
 }
@@ -372,8 +372,8 @@ TEST_F(NetworkGameTest, NetworkConfigShowsThisMachine)
     });
     m_pAcceptor->OnNetworkConfig();
     EXPECT_EQ(shown,
-        QStringList({QStringLiteral("testhost"), QStringLiteral("127.0.0.1"),
-            QString::number(m_nPort)}));
+        QStringList(
+            {QStringLiteral("testhost"), QStringLiteral("127.0.0.1"), QString::number(m_nPort)}));
 }
 
 } // namespace

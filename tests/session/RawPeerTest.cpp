@@ -1,6 +1,5 @@
 // A plain socket in the test plays the partner, byte by byte, including a hostile one.
 #include "NetTestSupport.h"
-
 #include "platform/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
 
@@ -8,7 +7,6 @@
 #include <QTcpSocket>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +81,7 @@ protected:
     CDialogScript m_dialogs;
     const int m_nPort = FreeLoopbackPort();
     CRecordingView m_view;
-    CChessDoc m_doc {m_nPort};
+    CChessDoc m_doc{m_nPort};
 };
 
 TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
@@ -98,7 +96,8 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     // Game > New Game, Yes: the close text, then the connection closes.
     m_boxes.m_answers.push_back(ids::IDYES);
     m_doc.OnNewDocument();
-    EXPECT_TRUE(ProcessEventsUntil([&] { return pPeer->state() != QAbstractSocket::ConnectedState; }));
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return pPeer->state() != QAbstractSocket::ConnectedState; }));
     EXPECT_EQ(ReadAll(*pPeer), "close.");
     m_dialogs.Then(CDialogScript::Cancel());
     m_doc.NewGame();
@@ -113,7 +112,8 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     EXPECT_EQ(ReadAll(*pPeer), "");
 }
 
-struct HostileCase {
+struct HostileCase
+{
     const char* szName;
     bool bDocRed;
     std::vector<std::string> chunks;
@@ -123,19 +123,19 @@ struct HostileCase {
 // Red's cannon (7,2) -> (4,2) in the pieces the connection happens to deliver, or spoilt.
 const std::vector<HostileCase>& HostileCases()
 {
-    static const std::vector<HostileCase> cases {
+    static const std::vector<HostileCase> cases{
         {"WholeMessage", false, {"r(7,2)(4,2)."}, true},
         {"SplitInTwo", false, {"r(7,2", ")(4,2)."}, true},
-        {"SplitInTwelve", false,
-            {"r", "(", "7", ",", "2", ")", "(", "4", ",", "2", ")", "."}, true},
+        {"SplitInTwelve", false, {"r", "(", "7", ",", "2", ")", "(", "4", ",", "2", ")", "."},
+            true},
         {"GarbageBeforeInOneChunk", false, {"hello.r(7,2)(4,2)."}, true},
         {"FloodThenMove", false, {std::string(100000, 'x'), ".r(7,2)(4,2)."}, true},
         {"GarbageOnly", false, {"zzz.", std::string("\x01\xff\x00.", 4)}, false},
         {"LongRunGluedToMove", false, {std::string(60, '0'), "r(7,2)(4,2)."}, false},
         {"OffTheBoard", false, {"r(9,2)(4,2)."}, false},
         {"LocalPlayersPiece", false, {"r(1,7)(4,7)."}, false}, // the document's black cannon
-        {"IllegalMove", false, {"r(0,0)(0,5)."}, false},       // a chariot over a soldier
-        {"OutOfTurn", true, {"b(7,7)(4,7)."}, false},          // black on red's turn
+        {"IllegalMove", false, {"r(0,0)(0,5)."}, false}, // a chariot over a soldier
+        {"OutOfTurn", true, {"b(7,7)(4,7)."}, false}, // black on red's turn
     };
     return cases;
 }
@@ -182,9 +182,8 @@ TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
             }
         });
         pPeer = Connect(true);
-        ASSERT_TRUE(ProcessEventsUntil([this] {
-            return m_boxes.ShownIds().size() == 2 && !m_doc.m_hPeerSocket;
-        }));
+        ASSERT_TRUE(ProcessEventsUntil(
+            [this] { return m_boxes.ShownIds().size() == 2 && !m_doc.m_hPeerSocket; }));
         ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
         EXPECT_FALSE(m_doc.m_pGame);
@@ -200,8 +199,8 @@ TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
     std::unique_ptr<QTcpSocket> pPeer = StartGame(false);
     // Red (the test) walks a soldier over and takes the general through a cannon screen;
     // black (the document) only moves a chariot up and back.
-    const std::vector<std::string> redMoves {"r(4,3)(4,4).", "r(4,4)(4,5).", "r(4,5)(4,6).",
-        "r(1,2)(4,2)."};
+    const std::vector<std::string> redMoves{
+        "r(4,3)(4,4).", "r(4,4)(4,5).", "r(4,5)(4,6).", "r(1,2)(4,2)."};
     for (std::size_t i = 0; i < redMoves.size(); ++i) {
         Send(*pPeer, redMoves[i]);
         ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
@@ -269,18 +268,19 @@ protected:
     std::string m_strReply = "r";
     bool m_bCloseAfterReply = false;
     CRecordingView m_view;
-    CChessDoc m_doc {FreeLoopbackPort()};
+    CChessDoc m_doc{FreeLoopbackPort()};
 };
 
 TEST_F(RawAcceptorTest, SideReplyDecidesTheColour)
 {
-    struct Case {
+    struct Case
+    {
         const char* szReply;
         int nExpectedBox;
         int bLocalRed;
     };
-    for (const Case& row : {Case {"r", ids::IDP_YOU_ARE_BLACK, 0}, Case {"b", ids::IDP_YOU_ARE_RED, 1},
-             Case {"x", ids::IDP_YOU_ARE_RED, 1}}) {
+    for (const Case& row : {Case{"r", ids::IDP_YOU_ARE_BLACK, 0},
+             Case{"b", ids::IDP_YOU_ARE_RED, 1}, Case{"x", ids::IDP_YOU_ARE_RED, 1}}) {
         SCOPED_TRACE(row.szReply);
         m_strReply = row.szReply;
         ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
@@ -310,7 +310,8 @@ TEST_F(RawAcceptorTest, FailedConnectsLeaveTheConnectorReady)
 {
     const int nListening = m_listener.serverPort();
     const int nNobody = FreeLoopbackPort();
-    struct Case {
+    struct Case
+    {
         const char* szName;
         QString strAddress;
         int nPort;
