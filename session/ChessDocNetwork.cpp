@@ -82,6 +82,7 @@ int CChessDoc::ListenForPartner()
     if (m_hListenSocket) {
         m_hListenSocket->close();
         QObject::disconnect(m_hListenSocket.get(), nullptr, &m_socketReceiver, nullptr);
+        m_hListenSocket->setParent(&m_socketReceiver);
         m_hListenSocket.release()->deleteLater();
     }
     auto pServer = std::make_unique<QTcpServer>();

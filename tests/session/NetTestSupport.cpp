@@ -124,6 +124,11 @@ bool ProcessEventsUntil(const std::function<bool()>& done, std::chrono::millisec
     return true;
 }
 
+void LetLateEventsArrive()
+{
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+}
+
 std::string RedFrameBoard(const CChessDoc& doc)
 {
     return doc.m_pGame ? RedFrameBoard(*doc.m_pGame) : "-";

@@ -151,7 +151,7 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
     ASSERT_TRUE(ProcessEventsUntil(
         [this] { return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.Done(); }));
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS, ids::IDP_RED_WINS));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    LetLateEventsArrive();
     EXPECT_EQ(Count(m_boxes.ShownIds(), ids::IDP_OPPONENT_CLOSED), 0);
     EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);
     EXPECT_EQ(m_connectorView.m_nRunningClock, -1);
@@ -185,7 +185,7 @@ TEST_F(NetworkGameTest, NewGameAnsweredYesTellsThePartnerOnce)
     // The acceptor reads the close text, ends its game and opens New Game.
     m_dialogs.Then(CDialogScript::Cancel());
     ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame && m_dialogs.Done(); }));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED));
 
     // Still waiting: the next partner starts a game at once.
@@ -205,7 +205,7 @@ TEST_F(NetworkGameTest, PartnerLeavingEndsTheGameAndTheNextPartnerIsAccepted)
     // Leaving the program sends nothing; the connection just drops.
     m_pConnector.reset();
     ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame; }));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_OPPONENT_CLOSED));
     EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);
 

@@ -148,6 +148,7 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
         std::unique_ptr<QTcpSocket> pPeer = StartGame(row.bDocRed);
         for (const std::string& strChunk : row.chunks) {
             Send(*pPeer, strChunk);
+            // Out of this socket, and (most likely) read by the document as a chunk of its own.
             ProcessEventsUntil([&] { return pPeer->bytesToWrite() == 0; });
             ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(2));
         }
@@ -184,7 +185,7 @@ TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
         pPeer = Connect(true);
         ASSERT_TRUE(ProcessEventsUntil(
             [this] { return m_boxes.ShownIds().size() == 2 && !m_doc.m_hPeerSocket; }));
-        ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+        LetLateEventsArrive();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
         EXPECT_FALSE(m_doc.m_pGame);
     }
@@ -218,7 +219,7 @@ TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
     m_dialogs.Then(CDialogScript::Cancel());
     Send(*pPeer, "r(4,2)(4,9).");
     ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS));
     EXPECT_EQ(m_view.m_nRunningClock, -1);
 
