@@ -1,6 +1,7 @@
 // A plain socket in the test plays the partner, byte by byte, including a hostile one.
 #include "NetTestSupport.h"
 #include "platform/ResourceIds.h"
+#include "rules/MoveText.h"
 #include "tests/support/FakeMessageBox.h"
 
 #include <QTcpServer>
@@ -197,35 +198,57 @@ TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
 
 TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
 {
-    std::unique_ptr<QTcpSocket> pPeer = StartGame(false);
-    // Red (the test) walks a soldier over and takes the general through a cannon screen;
-    // black (the document) only moves a chariot up and back.
-    const std::vector<std::string> redMoves{
-        "r(4,3)(4,4).", "r(4,4)(4,5).", "r(4,5)(4,6).", "r(1,2)(4,2)."};
-    for (std::size_t i = 0; i < redMoves.size(); ++i) {
-        Send(*pPeer, redMoves[i]);
-        ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
-        DropRed(m_doc, 0, i % 2 == 0 ? 9 : 8, 0, i % 2 == 0 ? 8 : 9);
-        ASSERT_EQ(Read(*pPeer, 12).size(), 12U);
+    // Red walks a soldier over and takes the general through a cannon screen; black only
+    // moves a chariot up and back. The winner is shown after a received move (the document
+    // plays black) or after the document's own drop (it plays red).
+    struct Step
+    {
+        int fx, fy, tx, ty;
+    };
+    const Step redMoves[] = {{4, 3, 4, 4}, {4, 4, 4, 5}, {4, 5, 4, 6}, {1, 2, 4, 2}, {4, 2, 4, 9}};
+    const Step blackMoves[] = {{0, 9, 0, 8}, {0, 8, 0, 9}, {0, 9, 0, 8}, {0, 8, 0, 9}};
+    for (bool bDocRed : {false, true}) {
+        SCOPED_TRACE(bDocRed ? "won by the document's drop" : "won by a received move");
+        std::unique_ptr<QTcpSocket> pPeer = StartGame(bDocRed);
+        const auto play = [&](const Step& step, bool bRed) {
+            if (bRed == bDocRed) {
+                DropRed(m_doc, step.fx, step.fy, step.tx, step.ty);
+                EXPECT_EQ(Read(*pPeer, 12).size(), 12U);
+            } else {
+                Send(*pPeer, WriteMoveText(bRed ? 'r' : 'b', {step.fx, step.fy, step.tx, step.ty}));
+                EXPECT_TRUE(ProcessEventsUntil(
+                    [this] { return !m_doc.m_pGame || m_doc.m_pGame->m_nSideToMove == 1; }));
+            }
+        };
+        for (std::size_t i = 0; i < std::size(blackMoves); ++i) {
+            play(redMoves[i], true);
+            play(blackMoves[i], false);
+        }
+        m_boxes.Clear();
+        // While the winner is shown the partner sends its close text and leaves.
+        m_boxes.OnShow(ids::IDP_RED_WINS, [&] {
+            Send(*pPeer, "close.");
+            pPeer->disconnectFromHost();
+            ProcessEventsUntil([this] {
+                return m_doc.m_hPeerSocket->state() == QAbstractSocket::UnconnectedState;
+            });
+        });
+        if (!bDocRed)
+            m_dialogs.Then(CDialogScript::Cancel()); // New Game follows a received win only
+        const Step& winning = redMoves[std::size(blackMoves)];
+        if (bDocRed)
+            DropRed(m_doc, winning.fx, winning.fy, winning.tx, winning.ty); // the partner is gone
+        else
+            play(winning, true);
+        ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
+        LetLateEventsArrive();
+        EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS));
+        EXPECT_FALSE(m_doc.m_hPeerSocket);
+        EXPECT_EQ(m_view.m_nRunningClock, -1);
     }
-    m_boxes.Clear();
-    // While the winner is shown the partner sends its close text and leaves.
-    m_boxes.OnShow(ids::IDP_RED_WINS, [&] {
-        Send(*pPeer, "close.");
-        pPeer->disconnectFromHost();
-        ProcessEventsUntil(
-            [this] { return m_doc.m_hPeerSocket->state() == QAbstractSocket::UnconnectedState; });
-    });
-    m_dialogs.Then(CDialogScript::Cancel());
-    Send(*pPeer, "r(4,2)(4,9).");
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
-    LetLateEventsArrive();
-    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS));
-    EXPECT_EQ(m_view.m_nRunningClock, -1);
-
     // The acceptor waits again.
     m_boxes.Clear();
-    pPeer = StartGame(true);
+    std::unique_ptr<QTcpSocket> pPeer = StartGame(true);
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED));
 }
 
