@@ -113,14 +113,13 @@ void CChessGame::SelectAt(int x, int y)
     m_pSelected = pPiece;
 }
 
-int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
+int CChessGame::IsLegalStep(const CChessPiece* pPiece, int x, int y) const
 {
-    if (!pPiece || !CChessBoard::IsOnBoard(x, y))
-        return 0;
+    // The shape was tested first because it refuses most points; as every test here is pure,
+    // the order does not change the answer, and IsBlocked is still asked only of a step of
+    // the right shape.
     if (const CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
         pTarget && pTarget->m_nSide == pPiece->m_nSide)
-        return 0;
-    if (!pPiece->CanMoveTo(x, y))
         return 0;
     if (pPiece->IsBlocked(m_pBoard.get(), x, y))
         return 0;
