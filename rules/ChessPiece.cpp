@@ -169,3 +169,25 @@ int CSoldier::CanMoveTo(int x, int y) const
 {
     return SoldierStep(m_nSide, m_nX, m_nY, x, y);
 }
+
+std::unique_ptr<CChessPiece> MakePiece(int nKind, int nSide, int bRed)
+{
+    switch (nKind) {
+    case CGeneral::kKind:
+        return std::make_unique<CGeneral>(nSide, bRed);
+    case CAdvisor::kKind:
+        return std::make_unique<CAdvisor>(nSide, bRed);
+    case CElephant::kKind:
+        return std::make_unique<CElephant>(nSide, bRed);
+    case CHorse::kKind:
+        return std::make_unique<CHorse>(nSide, bRed);
+    case CChariot::kKind:
+        return std::make_unique<CChariot>(nSide, bRed);
+    case CCannon::kKind:
+        return std::make_unique<CCannon>(nSide, bRed);
+    case CSoldier::kKind:
+        return std::make_unique<CSoldier>(nSide, bRed);
+    default:
+        return nullptr;
+    }
+}

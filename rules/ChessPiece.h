@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class CChessBoard;
 class IBoardView;
@@ -44,8 +45,8 @@ public:
     // 0..6: general, advisor, elephant, horse, chariot, cannon, soldier (the black picture).
     const int m_nKind;
 
-    // The same answer as CanMoveTo, read from a table of every kind's steps without a
-    // virtual call.
+    // The same answer as CanMoveTo for a point on the board, read from a table of every
+    // kind's steps without a virtual call.
     int HasShapeTo(int x, int y) const;
 
 protected:
@@ -153,6 +154,9 @@ public:
     int CanMoveTo(int x, int y) const override;
     int GetImageIndex() const override { return ImageIndexOfKind(kKind); }
 };
+
+// A new piece of kind `nKind` (a kKind above) with unset position; null for another number.
+std::unique_ptr<CChessPiece> MakePiece(int nKind, int nSide, int bRed);
 
 // Bit x * 10 + y of kStepShapes[kind][side][cell of the origin] is set when a piece of that
 // kind and side may step from the origin to (x, y) by the shape of its move: CanMoveTo of
