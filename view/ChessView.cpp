@@ -190,7 +190,17 @@ void CChessView::OnDraw(QPainter& painter)
 
 void CChessView::Line(QPainter& painter, int x0, int y0, int x1, int y1) const
 {
-    painter.drawLine(FileToX(x0), RankToY(y0), FileToX(x1), RankToY(y1));
+    ThinLine(painter, {FileToX(x0), RankToY(y0)}, {FileToX(x1), RankToY(y1)});
+}
+
+void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
+{
+    // The raster engine plots 1-pixel lines pixel by pixel but fills rectangles in whole
+    // spans; a line along an axis is the 1-pixel rectangle between its end points.
+    if (from.x() == to.x() || from.y() == to.y())
+        painter.fillRect(QRect(from, to).normalized(), Qt::black);
+    else
+        painter.drawLine(from, to);
 }
 
 void CChessView::DrawBoard(QPainter& painter) const
@@ -215,8 +225,8 @@ void CChessView::DrawBoard(QPainter& painter) const
         QPoint(FileToX(8), RankToY(0)), QPoint(FileToX(8), RankToY(9)),
         QPoint(FileToX(0), RankToY(9)), QPoint(FileToX(0), RankToY(0))};
     painter.drawPolyline(frame.data(), static_cast<int>(frame.size()));
-    Line(painter, 0, 4, 8, 4);
-    Line(painter, 0, 5, 8, 5);
+    painter.drawLine(FileToX(0), RankToY(4), FileToX(8), RankToY(4));
+    painter.drawLine(FileToX(0), RankToY(5), FileToX(8), RankToY(5));
 }
 
 void CChessView::DrawMarker(QPainter& painter, int x, int y) const

@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -38,10 +37,11 @@ protected:
     }
 
     CStandInDocument m_doc;
-    CChessView m_view {&m_doc, nullptr};
+    CChessView m_view{&m_doc, nullptr};
 };
 
-struct PixelExpectation {
+struct PixelExpectation
+{
     const char* what;
     int x, y;
     bool bBlack;
@@ -50,7 +50,8 @@ struct PixelExpectation {
 void ExpectPixels(const QImage& image, std::initializer_list<PixelExpectation> pixels)
 {
     for (const PixelExpectation& p : pixels) {
-        SCOPED_TRACE(std::string(p.what) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+        SCOPED_TRACE(
+            std::string(p.what) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
         EXPECT_EQ((image.pixel(p.x, p.y) & RGB_MASK) == 0, p.bBlack);
     }
 }
@@ -62,25 +63,36 @@ TEST_F(ViewDraw, GridAtSpacing48)
     const QImage image = Render();
     ExpectPixels(image,
         {
-            {"rank 8", 100, 80, true}, {"rank 1", 400, 416, true},
-            {"between lines", 100, 100, false}, {"file 1 above the river", 80, 200, true},
-            {"file 1 in the river", 80, 248, false}, {"file 7 in the river", 368, 248, false},
-            {"file 7 below the river", 368, 300, true}, {"file 0 across the river", 32, 248, true},
-            {"file 8 across the river", 416, 248, true}, {"bottom frame", 300, 464, true},
-            {"top frame", 300, 32, true}, {"river bank rank 4", 200, 272, true},
+            {"rank 8", 100, 80, true},
+            {"rank 1", 400, 416, true},
+            {"between lines", 100, 100, false},
+            {"file 1 above the river", 80, 200, true},
+            {"file 1 in the river", 80, 248, false},
+            {"file 7 in the river", 368, 248, false},
+            {"file 7 below the river", 368, 300, true},
+            {"file 0 across the river", 32, 248, true},
+            {"file 8 across the river", 416, 248, true},
+            {"bottom frame", 300, 464, true},
+            {"top frame", 300, 32, true},
+            {"river bank rank 4", 200, 272, true},
             {"river bank rank 5", 200, 224, true},
             {"near palace diagonal up", 200, 440, true},
             {"near palace diagonal down", 248, 440, true},
-            {"far palace diagonal down", 200, 56, true}, {"far palace diagonal up", 248, 56, true},
+            {"far palace diagonal down", 200, 56, true},
+            {"far palace diagonal up", 248, 56, true},
             {"no diagonal outside the palace", 296, 440, false},
             {"no diagonal outside the far palace", 152, 56, false},
             // Marker at (1, 2), centre (80, 368): corners 3 px off the centre, arms to 12 px.
-            {"marker upper left", 77, 360, true}, {"marker upper left arm", 70, 365, true},
-            {"marker lower right", 83, 376, true}, {"marker lower right arm", 90, 371, true},
+            {"marker upper left", 77, 360, true},
+            {"marker upper left arm", 70, 365, true},
+            {"marker lower right", 83, 376, true},
+            {"marker lower right arm", 90, 371, true},
             {"marker leaves the centre's corner clear", 78, 366, false},
             // Edge files: one pair of corners only.
-            {"marker (0,3) right pair", 35, 310, true}, {"marker (0,3) no left pair", 29, 310, false},
-            {"marker (8,6) left pair", 413, 166, true}, {"marker (8,6) no right pair", 419, 166, false},
+            {"marker (0,3) right pair", 35, 310, true},
+            {"marker (0,3) no left pair", 29, 310, false},
+            {"marker (8,6) left pair", 413, 166, true},
+            {"marker (8,6) no right pair", 419, 166, false},
             {"beyond the board", 450, 300, false},
         });
     EXPECT_TRUE(IsBackground(image, 100, 100)) << "the window colour behind the board";
@@ -92,12 +104,16 @@ TEST_F(ViewDraw, GridAtSpacing36)
     const QImage image = Render();
     ExpectPixels(image,
         {
-            {"rank 8", 100, 68, true}, {"file 1 above the river", 68, 150, true},
-            {"file 1 in the river", 68, 194, false}, {"file 0 across the river", 32, 194, true},
-            {"bottom frame", 300, 356, true}, {"right frame", 320, 300, true},
+            {"rank 8", 100, 68, true},
+            {"file 1 above the river", 68, 150, true},
+            {"file 1 in the river", 68, 194, false},
+            {"file 0 across the river", 32, 194, true},
+            {"bottom frame", 300, 356, true},
+            {"right frame", 320, 300, true},
             {"near palace diagonal", 158, 338, true},
             // Marker at (1, 2), centre (68, 284): corners 2 px off, arms to 9 px.
-            {"marker upper left", 66, 278, true}, {"marker upper left arm", 60, 282, true},
+            {"marker upper left", 66, 278, true},
+            {"marker upper left arm", 60, 282, true},
             {"marker (0,3) no left pair", 29, 244, false},
         });
 }
