@@ -9,6 +9,7 @@
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -268,7 +269,10 @@ void CChessView::DrawTransparent(
 {
     // The strip's key was made transparent once at load, so one alpha-blended copy draws the
     // piece whole and the loaded strip is never touched.
-    const bool bHighDensity = painter.device()->devicePixelRatioF() > 1 && !m_pixPieces2x.isNull();
+    // The engine's device is the real target also when the view is rendered into an image.
+    const QPaintEngine* pEngine = painter.paintEngine();
+    const QPaintDevice* pTarget = pEngine ? pEngine->paintDevice() : painter.device();
+    const bool bHighDensity = pTarget->devicePixelRatioF() > 1 && !m_pixPieces2x.isNull();
     const QPixmap& strip = bHighDensity ? m_pixPieces2x : m_pixPieces;
     const int r = bHighDensity ? 2 : 1;
     painter.drawPixmap(QRect(dx, dy, w, h), strip, QRect(sx * r, sy * r, w * r, h * r));

@@ -19,12 +19,43 @@ protected:
 
     void SetSpacing(int nSpacing) { m_view.m_nSpacingX = m_view.m_nSpacingY = nSpacing; }
 
-    QImage Render()
+    // The view as drawn on a device with `nScale` device pixels a pixel.
+    QImage Render(int nScale = 1)
     {
-        QImage image(m_view.size(), QImage::Format_RGB32);
+        QImage image(m_view.size() * nScale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(nScale);
         image.fill(Qt::gray);
         m_view.render(&image);
         return image;
+    }
+
+    // Every piece's cell of `strip` appears on its point in `withPieces`, except where the
+    // strip has its green key: there `board` (the same paint without pieces) shows through.
+    void ExpectPiecesOver(
+        const QImage& board, const QImage& withPieces, const QImage& strip, int nScale)
+    {
+        const int s = 36 * nScale;
+        ASSERT_EQ(strip.size(), QSize(14 * s, s));
+        int nKeyPixels = 0;
+        for (int nPiece = 0; nPiece < m_doc.m_pGame->m_pieces.GetCount(); ++nPiece) {
+            const CChessPiece* pPiece = m_doc.m_pGame->m_pieces.GetAt(nPiece);
+            const int dx = (m_view.FileToX(pPiece->m_nX) - 18) * nScale;
+            const int dy = (m_view.RankToY(pPiece->m_nY) - 18) * nScale;
+            const int sx = s * pPiece->GetImageIndex();
+            for (int j = 0; j < s; ++j) {
+                for (int i = 0; i < s; ++i) {
+                    const QRgb source = strip.pixel(sx + i, j) & RGB_MASK;
+                    const bool bKey = source == (qRgb(0, 255, 0) & RGB_MASK);
+                    nKeyPixels += bKey;
+                    const QRgb expected = bKey ? board.pixel(dx + i, dy + j) : source;
+                    if ((withPieces.pixel(dx + i, dy + j) & RGB_MASK) != (expected & RGB_MASK)) {
+                        ADD_FAILURE() << "piece " << nPiece << " pixel " << i << "," << j;
+                        return;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(nKeyPixels, 32 * 4 * 20 * nScale * nScale) << "every cell has keyed corners";
     }
 
     bool IsBlack(const QImage& image, int x, int y) const
@@ -122,34 +153,19 @@ TEST_F(ViewDraw, PiecesAreTheirCellsWithTheKeyShowingTheBoard)
 {
     const QImage board = Render();
     m_doc.StartGame();
-    const QImage withPieces = Render();
-    const QImage strip(res::PIECES);
-    ASSERT_EQ(m_view.m_bmpPieces, strip);
-    ASSERT_EQ(strip.size(), QSize(504, 36));
-
-    int nKeyPixels = 0;
-    for (int nPiece = 0; nPiece < m_doc.m_pGame->m_pieces.GetCount(); ++nPiece) {
-        const CChessPiece* pPiece = m_doc.m_pGame->m_pieces.GetAt(nPiece);
-        const int dx = m_view.FileToX(pPiece->m_nX) - 18;
-        const int dy = m_view.RankToY(pPiece->m_nY) - 18;
-        const int sx = 36 * pPiece->GetImageIndex();
-        for (int j = 0; j < 36; ++j) {
-            for (int i = 0; i < 36; ++i) {
-                const QRgb source = strip.pixel(sx + i, j) & RGB_MASK;
-                const bool bKey = source == (qRgb(0, 255, 0) & RGB_MASK);
-                nKeyPixels += bKey;
-                const QRgb expected = bKey ? board.pixel(dx + i, dy + j) : source;
-                if ((withPieces.pixel(dx + i, dy + j) & RGB_MASK) != (expected & RGB_MASK)) {
-                    ADD_FAILURE() << "piece " << nPiece << " pixel " << i << "," << j;
-                    return;
-                }
-            }
-        }
-    }
-    EXPECT_GT(nKeyPixels, 32 * 4 * 20) << "every cell has keyed corners";
+    ASSERT_EQ(m_view.m_bmpPieces, QImage(res::PIECES));
+    ExpectPiecesOver(board, Render(), QImage(res::PIECES), 1);
     // The red chariot at (0, 0) starts at (14, 446): its corner is the background.
+    const QImage withPieces = Render();
     EXPECT_TRUE(IsBackground(withPieces, 14, 446));
     EXPECT_FALSE(IsBackground(withPieces, 32, 464));
+}
+
+TEST_F(ViewDraw, DoubleDensityScreensGetTheDoubleDensityStrip)
+{
+    const QImage board = Render(2);
+    m_doc.StartGame();
+    ExpectPiecesOver(board, Render(2), QImage(res::PIECES_2X), 2);
 }
 
 TEST_F(ViewDraw, StripStaysAsLoadedAfterManyPaints)
