@@ -13,62 +13,30 @@ constexpr int kFarSide = 0;
 
 // The near pieces in set-up order; each far piece follows sixteen places later at the same
 // file and the mirrored rank.
-enum class Kind
-{
-    General,
-    Advisor,
-    Elephant,
-    Horse,
-    Chariot,
-    Cannon,
-    Soldier
-};
-
 struct Placement
 {
-    Kind kind;
+    int nKind;
     int x, y;
 };
 
 constexpr Placement kNearSetUp[] = {
-    {Kind::General, 4, 0},
-    {Kind::Advisor, 3, 0},
-    {Kind::Advisor, 5, 0},
-    {Kind::Elephant, 2, 0},
-    {Kind::Elephant, 6, 0},
-    {Kind::Horse, 1, 0},
-    {Kind::Horse, 7, 0},
-    {Kind::Chariot, 0, 0},
-    {Kind::Chariot, 8, 0},
-    {Kind::Cannon, 1, 2},
-    {Kind::Cannon, 7, 2},
-    {Kind::Soldier, 0, 3},
-    {Kind::Soldier, 2, 3},
-    {Kind::Soldier, 4, 3},
-    {Kind::Soldier, 6, 3},
-    {Kind::Soldier, 8, 3},
+    {CGeneral::kKind, 4, 0},
+    {CAdvisor::kKind, 3, 0},
+    {CAdvisor::kKind, 5, 0},
+    {CElephant::kKind, 2, 0},
+    {CElephant::kKind, 6, 0},
+    {CHorse::kKind, 1, 0},
+    {CHorse::kKind, 7, 0},
+    {CChariot::kKind, 0, 0},
+    {CChariot::kKind, 8, 0},
+    {CCannon::kKind, 1, 2},
+    {CCannon::kKind, 7, 2},
+    {CSoldier::kKind, 0, 3},
+    {CSoldier::kKind, 2, 3},
+    {CSoldier::kKind, 4, 3},
+    {CSoldier::kKind, 6, 3},
+    {CSoldier::kKind, 8, 3},
 };
-
-std::unique_ptr<CChessPiece> MakePiece(Kind kind, int nSide, int bRed)
-{
-    switch (kind) {
-    case Kind::General:
-        return std::make_unique<CGeneral>(nSide, bRed);
-    case Kind::Advisor:
-        return std::make_unique<CAdvisor>(nSide, bRed);
-    case Kind::Elephant:
-        return std::make_unique<CElephant>(nSide, bRed);
-    case Kind::Horse:
-        return std::make_unique<CHorse>(nSide, bRed);
-    case Kind::Chariot:
-        return std::make_unique<CChariot>(nSide, bRed);
-    case Kind::Cannon:
-        return std::make_unique<CCannon>(nSide, bRed);
-    case Kind::Soldier:
-        break;
-    }
-    return std::make_unique<CSoldier>(nSide, bRed);
-}
 
 } // namespace
 
@@ -81,7 +49,7 @@ CChessGame::CChessGame(int bNearSideRed)
     for (int nSide : {kNearSide, kFarSide}) {
         const int bRed = nSide == kNearSide ? bNearRed : 1 - bNearRed;
         for (const Placement& place : kNearSetUp) {
-            CChessPiece* pPiece = m_pieces.AddTail(MakePiece(place.kind, nSide, bRed));
+            CChessPiece* pPiece = m_pieces.AddTail(MakePiece(place.nKind, nSide, bRed));
             PlacePiece(pPiece, place.x, nSide == kNearSide ? place.y : MirrorY(place.y));
         }
     }
@@ -113,14 +81,13 @@ void CChessGame::SelectAt(int x, int y)
     m_pSelected = pPiece;
 }
 
-int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
+int CChessGame::IsLegalStep(const CChessPiece* pPiece, int x, int y) const
 {
-    if (!pPiece || !CChessBoard::IsOnBoard(x, y))
-        return 0;
+    // The shape was tested first because it refuses most points; as every test here is pure,
+    // the order does not change the answer, and IsBlocked is still asked only of a step of
+    // the right shape.
     if (const CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
         pTarget && pTarget->m_nSide == pPiece->m_nSide)
-        return 0;
-    if (!pPiece->CanMoveTo(x, y))
         return 0;
     if (pPiece->IsBlocked(m_pBoard.get(), x, y))
         return 0;

@@ -30,7 +30,13 @@ public:
     // 1 when `pPiece` may go to (x, y) now by the rules of its kind, the ban on capturing
     // one's own piece and the facing-generals rule; whose turn it is is not examined.
     // 0 for no piece or a point off the board. Changes nothing and allocates nothing.
-    int IsLegalMove(const CChessPiece* pPiece, int x, int y) const;
+    int IsLegalMove(const CChessPiece* pPiece, int x, int y) const
+    {
+        // Most points are refused by the shape of the step alone, which takes no call.
+        if (!pPiece || !CChessBoard::IsOnBoard(x, y) || !pPiece->HasShapeTo(x, y))
+            return 0;
+        return IsLegalStep(pPiece, x, y);
+    }
 
     // 1 when the move of `pPiece` would open the file between the two generals.
     int ExposesGenerals(const CChessPiece* pPiece, int x, int y) const;
@@ -61,4 +67,9 @@ public:
     CChessPiece* m_pSelected = nullptr;
     IBoardView* m_pView = nullptr; // not owned
     int m_bGameOver = 0;
+
+private:
+    // IsLegalMove for a step of the right shape: the destination, the obstruction and the
+    // facing generals.
+    int IsLegalStep(const CChessPiece* pPiece, int x, int y) const;
 };

@@ -9,9 +9,10 @@
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -235,12 +236,42 @@ struct Move
     int x, y;
 };
 
+// The engine's answers for one piece and one point against the reference: IsLegalMove, and
+// the kind's own shape and obstruction tests, which IsLegalMove need not call. Empty when
+// they agree, else what differs.
+std::string Disagreement(const CChessGame& game, const CReferencePosition& reference,
+    const CChessPiece* pPiece, int x, int y, Verdict verdict)
+{
+    const Man& man = *reference.At(pPiece->m_nX, pPiece->m_nY);
+    const bool bShape = HasShape(man, x, y);
+    const bool bLegalDiffers = (game.IsLegalMove(pPiece, x, y) != 0) != (verdict == Verdict::Legal);
+    const bool bCanMoveToDiffers = (pPiece->CanMoveTo(x, y) != 0) != bShape;
+    const bool bHasShapeToDiffers = (pPiece->HasShapeTo(x, y) != 0) != bShape;
+    const bool bBlockedDiffers = bShape
+        && (pPiece->IsBlocked(game.m_pBoard.get(), x, y) != 0)
+            != IsObstructed(reference, man, x, y);
+    if (!bLegalDiffers && !bCanMoveToDiffers && !bHasShapeToDiffers && !bBlockedDiffers)
+        return {};
+    std::ostringstream out;
+    out << "position " << DescribePosition(game) << ", (" << man.x << ", " << man.y << ") to (" << x
+        << ", " << y << "):";
+    if (bLegalDiffers)
+        out << " IsLegalMove differs, the reference says " << NameOf(verdict) << ";";
+    if (bCanMoveToDiffers)
+        out << " CanMoveTo differs;";
+    if (bHasShapeToDiffers)
+        out << " HasShapeTo differs;";
+    if (bBlockedDiffers)
+        out << " IsBlocked differs;";
+    return out.str();
+}
+
 TEST(LegalityDifferential, AgreesWithTheReferenceOnRandomPlay)
 {
     constexpr int kPositionsPerColouring = 2000;
     constexpr int kMaxPliesPerGame = 200;
     std::mt19937 random(20261222u);
-    std::map<Verdict, long> verdicts;
+    std::array<long, kAllVerdicts.size()> verdicts{};
     int nDisagreements = 0;
 
     for (int bNearSideRed : {1, 0}) {
@@ -251,25 +282,23 @@ TEST(LegalityDifferential, AgreesWithTheReferenceOnRandomPlay)
             for (int nPly = 0; nPly < kMaxPliesPerGame && nPositions < kPositionsPerColouring;
                  ++nPly, ++nPositions) {
                 const CReferencePosition reference(game);
-                std::vector<Move> moves; // for the side to move, not onto a general
+                std::vector<Move> moves; // of the side to move, not onto a general
                 for (auto pos = game.m_pieces.GetHeadPosition(); pos;) {
                     CChessPiece* pPiece = game.m_pieces.GetNext(pos);
                     const Man& man = *reference.At(pPiece->m_nX, pPiece->m_nY);
                     for (int x = 0; x < CChessBoard::kFiles; ++x) {
                         for (int y = 0; y < CChessBoard::kRanks; ++y) {
                             const Verdict verdict = Judge(reference, man, x, y);
-                            ++verdicts[verdict];
-                            const bool bLegal = game.IsLegalMove(pPiece, x, y) != 0;
-                            if (bLegal != (verdict == Verdict::Legal)) {
-                                ADD_FAILURE() << "position " << DescribePosition(game) << ": ("
-                                              << man.x << ", " << man.y << ") to (" << x << ", "
-                                              << y << ") engine says " << bLegal
-                                              << ", reference: " << NameOf(verdict);
+                            ++verdicts[static_cast<std::size_t>(verdict)];
+                            if (std::string strWhat
+                                = Disagreement(game, reference, pPiece, x, y, verdict);
+                                !strWhat.empty()) {
+                                ADD_FAILURE() << strWhat;
                                 if (++nDisagreements >= 10)
                                     return;
                             }
                             const std::optional<Man>& target = reference.At(x, y);
-                            if (bLegal && pPiece->m_nSide == game.m_nSideToMove
+                            if (verdict == Verdict::Legal && man.nSide == game.m_nSideToMove
                                 && !(target && target->kind == Kind::General))
                                 moves.push_back({pPiece, x, y});
                         }
@@ -287,7 +316,7 @@ TEST(LegalityDifferential, AgreesWithTheReferenceOnRandomPlay)
 
     // The positions met every reason for a refusal, each facing-generals case among them.
     for (Verdict verdict : kAllVerdicts)
-        EXPECT_GT(verdicts[verdict], 0) << NameOf(verdict);
+        EXPECT_GT(verdicts[static_cast<std::size_t>(verdict)], 0) << NameOf(verdict);
 }
 
 } // namespace

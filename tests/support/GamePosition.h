@@ -49,30 +49,7 @@ inline void ArrangePosition(CChessGame& game, std::string_view pieces)
     const int bNearRed = game.m_bNearSideRed ? 1 : 0;
     for (const Entry& e : entries) {
         const int bRed = e.nSide == 1 ? bNearRed : 1 - bNearRed;
-        std::unique_ptr<CChessPiece> pNew;
-        switch (e.nKind) {
-        case CGeneral::kKind:
-            pNew = std::make_unique<CGeneral>(e.nSide, bRed);
-            break;
-        case CAdvisor::kKind:
-            pNew = std::make_unique<CAdvisor>(e.nSide, bRed);
-            break;
-        case CElephant::kKind:
-            pNew = std::make_unique<CElephant>(e.nSide, bRed);
-            break;
-        case CHorse::kKind:
-            pNew = std::make_unique<CHorse>(e.nSide, bRed);
-            break;
-        case CChariot::kKind:
-            pNew = std::make_unique<CChariot>(e.nSide, bRed);
-            break;
-        case CCannon::kKind:
-            pNew = std::make_unique<CCannon>(e.nSide, bRed);
-            break;
-        default:
-            pNew = std::make_unique<CSoldier>(e.nSide, bRed);
-            break;
-        }
+        std::unique_ptr<CChessPiece> pNew = MakePiece(e.nKind, e.nSide, bRed);
         if (!CChessBoard::IsOnBoard(e.x, e.y) || game.m_pBoard->IsOccupied(e.x, e.y)) {
             ADD_FAILURE() << "point (" << e.x << ", " << e.y << ") is off the board or taken";
             continue;

@@ -1,0 +1,191 @@
+#include "view/Clock.h"
+
+#include "platform/TickCount.h"
+#include "platform/Tone.h"
+
+#include <QImage>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A clock on scripted time, with the tones it sounds recorded.
+class ClockTest : public ::testing::Test
+{
+protected:
+    ClockTest()
+    {
+        m_previousTicks = SetTickSource([this] { return m_dwNow; });
+        m_previousSink
+            = SetToneSink([this](unsigned f, unsigned d) { m_tones.emplace_back(f, d); });
+        m_clock.resize(100, 30);
+    }
+    ~ClockTest() override
+    {
+        SetTickSource(m_previousTicks);
+        SetToneSink(m_previousSink);
+    }
+
+    // Lets `nMilliseconds` pass and delivers one tick of the clock's timer.
+    void TickAfter(std::uint32_t nMilliseconds)
+    {
+        m_dwNow += nMilliseconds;
+        m_clock.OnTimer(5);
+    }
+
+    QRgb PixelAt(int x, int y)
+    {
+        QImage image(m_clock.size(), QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        m_clock.render(&image);
+        return image.pixel(x, y) & RGB_MASK;
+    }
+
+    std::uint32_t m_dwNow = 50000;
+    int m_bBeep = 0;
+    CClock m_clock{5, &m_bBeep};
+    std::vector<std::pair<unsigned, unsigned>> m_tones;
+    std::function<std::uint32_t()> m_previousTicks;
+    std::function<void(unsigned, unsigned)> m_previousSink;
+};
+
+struct CountCase
+{
+    const char* name;
+    std::uint16_t h, m, s;
+    std::uint32_t dwStart;
+    std::vector<std::uint32_t> ticks; // milliseconds before each tick
+    const char* expected;
+};
+
+class ClockCount : public ClockTest, public ::testing::WithParamInterface<CountCase>
+{
+};
+
+} // namespace
+
+TEST_P(ClockCount, AddsElapsedTimeWithFullCarries)
+{
+    const CountCase& c = GetParam();
+    m_dwNow = c.dwStart;
+    m_clock.SetTime(c.h, c.m, c.s);
+    m_clock.Start();
+    for (const std::uint32_t nMilliseconds : c.ticks)
+        TickAfter(nMilliseconds);
+    EXPECT_EQ(m_clock.Text().toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, ClockCount,
+    ::testing::Values(CountCase{"SecondIntoMinute", 0, 0, 59, 0, {1000}, "00:01:00"},
+        CountCase{"SecondIntoHour", 0, 59, 59, 0, {1000}, "01:00:00"},
+        CountCase{"UnderASecondAddsNothing", 0, 0, 0, 0, {999}, "00:00:00"},
+        CountCase{"RemainderCarriedIntoNextTick", 0, 0, 0, 0, {999, 1}, "00:00:01"},
+        CountCase{"RemaindersAddUp", 0, 0, 0, 0, {1999, 1999, 2}, "00:00:04"},
+        CountCase{"SameTickIgnored", 0, 0, 7, 0, {0}, "00:00:07"},
+        CountCase{"SeventyFiveSecondsCarryTwoMinutes", 0, 0, 50, 0, {75000}, "00:02:05"},
+        CountCase{"LongGapCarriesHours", 0, 0, 0, 0, {3723000}, "01:02:03"},
+        CountCase{"HundredHoursTakeThreeDigits", 99, 59, 59, 0, {1000}, "100:00:00"},
+        CountCase{"TickCountWraps", 0, 0, 0, 0xFFFFFC18u, {1500, 500}, "00:00:02"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ClockTest, FreshClockShowsZeroWithWhiteLamp)
+{
+    EXPECT_EQ(m_clock.Text(), "00:00:00");
+    EXPECT_EQ(m_clock.m_bRunning, 0);
+    EXPECT_EQ(PixelAt(6, 15), qRgb(255, 255, 255) & RGB_MASK);
+}
+
+TEST_F(ClockTest, PaintsFrameLampAndCountBelowAQuarterOfTheHeight)
+{
+    m_clock.Start();
+    EXPECT_EQ(PixelAt(6, 15), qRgb(255, 0, 0) & RGB_MASK) << "lamp red while running";
+    EXPECT_EQ(PixelAt(0, 0), qRgb(0, 0, 0) & RGB_MASK);
+    EXPECT_EQ(PixelAt(99, 29), qRgb(0, 0, 0) & RGB_MASK);
+    EXPECT_EQ(PixelAt(2, 15), qRgb(0, 0, 0) & RGB_MASK) << "lamp outline";
+    EXPECT_EQ(PixelAt(1, 15), qRgb(255, 255, 255) & RGB_MASK);
+
+    QImage image(m_clock.size(), QImage::Format_RGB32);
+    m_clock.render(&image);
+    int nTopInk = 30;
+    int nLeftInk = 100;
+    int nRightInk = 0;
+    for (int y = 1; y < 29; ++y) {
+        for (int x = 12; x < 99; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                nTopInk = std::min(nTopInk, y);
+                nLeftInk = std::min(nLeftInk, x);
+                nRightInk = std::max(nRightInk, x);
+            }
+        }
+    }
+    EXPECT_GE(nTopInk, 7);
+    EXPECT_LE(nTopInk, 12);
+    EXPECT_LE(std::abs((nLeftInk + nRightInk) - 99), 4) << "text centred";
+
+    m_clock.Stop();
+    EXPECT_EQ(PixelAt(6, 15), qRgb(255, 255, 255) & RGB_MASK) << "lamp white when stopped";
+}
+
+TEST_F(ClockTest, TimeWhileStoppedIsNotCounted)
+{
+    m_clock.Start();
+    TickAfter(3000);
+    m_clock.Stop();
+    TickAfter(10000);
+    EXPECT_EQ(m_clock.Text(), "00:00:03");
+    m_clock.Start();
+    TickAfter(1000);
+    EXPECT_EQ(m_clock.Text(), "00:00:04");
+    EXPECT_EQ(m_clock.m_bRunning, 1);
+}
+
+TEST_F(ClockTest, RestartKeepsTheCountAndMovesTheReference)
+{
+    m_bBeep = 1;
+    m_clock.Start();
+    TickAfter(2000);
+    m_dwNow += 500;
+    m_clock.Start();
+    EXPECT_EQ(m_clock.m_dwLastTick, m_dwNow);
+    EXPECT_EQ(m_clock.Text(), "00:00:02");
+    TickAfter(999);
+    EXPECT_EQ(m_clock.Text(), "00:00:02");
+    TickAfter(1);
+    EXPECT_EQ(m_clock.Text(), "00:00:03");
+    EXPECT_EQ(m_tones.size(), 2u) << "each start beeps";
+}
+
+TEST_F(ClockTest, SetTimeOnARunningClockCountsOnFromIt)
+{
+    m_clock.Start();
+    TickAfter(5000);
+    m_clock.SetTime(0, 0, 0);
+    EXPECT_EQ(m_clock.m_bRunning, 1);
+    TickAfter(1000);
+    EXPECT_EQ(m_clock.Text(), "00:00:01");
+}
+
+TEST_F(ClockTest, IgnoresOtherTimers)
+{
+    m_clock.Start();
+    m_dwNow += 5000;
+    m_clock.OnTimer(6);
+    EXPECT_EQ(m_clock.Text(), "00:00:00");
+}
+
+TEST_F(ClockTest, BeepsAtStartOnlyWhileTheOptionIsOn)
+{
+    m_clock.Start();
+    EXPECT_TRUE(m_tones.empty());
+    m_bBeep = 1;
+    m_clock.Start();
+    m_clock.Stop();
+    m_clock.SetTime(0, 0, 1);
+    EXPECT_EQ(m_tones, (std::vector<std::pair<unsigned, unsigned>>{{1000, 100}}));
+    m_bBeep = 0;
+    m_clock.Start();
+    EXPECT_EQ(m_tones.size(), 1u);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Screen.h"
+#include "rules/ChessGame.h"
+#include "session/DocumentView.h"
+#include "session/ViewDocument.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The document as the view sees it, with a real game inside: picks select, drops make the
+// move when the game allows it, and every call is recorded by name and point.
+class CStandInDocument final : public IViewDocument
+{
+public:
+    void SetView(IDocumentView* pView) override
+    {
+        m_calls.push_back("SetView");
+        m_pView = pView;
+        if (m_pGame)
+            m_pGame->m_pView = pView;
+    }
+    void NewGame() override
+    {
+        m_calls.push_back("NewGame");
+        if (m_onNewGame)
+            m_onNewGame();
+    }
+    void PickAt(int x, int y) override
+    {
+        Record("PickAt", x, y);
+        if (m_pGame)
+            m_pGame->SelectAt(x, y);
+    }
+    void DropAt(int x, int y) override
+    {
+        Record("DropAt", x, y);
+        if (!m_pGame || !m_pGame->m_pSelected)
+            return;
+        if (m_pGame->IsLegalMove(m_pGame->m_pSelected, x, y))
+            m_pGame->MovePiece(m_pGame->m_pSelected, x, y);
+    }
+    int HasSelection() const override { return m_pGame && m_pGame->m_pSelected; }
+    void EnterMove() override { m_calls.push_back("EnterMove"); }
+    POSITION GetFirstPiecePosition() const override
+    {
+        return m_pGame ? m_pGame->m_pieces.GetHeadPosition() : nullptr;
+    }
+    CChessPiece* GetNextPiece(POSITION& pos) const override
+    {
+        return m_pGame ? m_pGame->m_pieces.GetNext(pos) : nullptr;
+    }
+
+    // A game in the starting position, red at the bottom unless `bNearSideRed` is 0.
+    void StartGame(int bNearSideRed = 1)
+    {
+        m_pGame = std::make_unique<CChessGame>(bNearSideRed);
+        m_pGame->m_pView = m_pView;
+    }
+    CChessPiece* PieceAt(int x, int y) const { return m_pGame->m_pBoard->GetPiece(x, y); }
+
+    std::unique_ptr<CChessGame> m_pGame;
+    IDocumentView* m_pView = nullptr;
+    std::vector<std::string> m_calls;
+    std::function<void()> m_onNewGame;
+
+private:
+    void Record(const char* pszName, int x, int y)
+    {
+        m_calls.push_back(
+            std::string(pszName) + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
+    }
+};
+
+// Pretends a primary screen of the given size while it lives.
+class CFakeScreen
+{
+public:
+    explicit CFakeScreen(QSize size)
+        : m_previous(SetScreenSizeSource([size] { return size; }))
+    {
+    }
+    ~CFakeScreen() { SetScreenSizeSource(m_previous); }
+    CFakeScreen(const CFakeScreen&) = delete;
+    CFakeScreen& operator=(const CFakeScreen&) = delete;
+
+private:
+    std::function<QSize()> m_previous;
+};

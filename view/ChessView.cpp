@@ -1,0 +1,333 @@
+#include "ChessView.h"
+
+#include "Clock.h"
+#include "platform/Screen.h"
+#include "resources/ResourcePaths.h"
+#include "rules/ChessPiece.h"
+#include "session/ViewDocument.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr QRgb kKeyColour = qRgb(0, 255, 0);
+
+// The strip with every pure-green pixel fully transparent; the other pixels unchanged.
+QPixmap KeyedPixmap(const QImage& strip, qreal nDevicePixelRatio)
+{
+    if (strip.isNull())
+        return {};
+    QImage keyed = strip.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* pLine = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((pLine[x] & RGB_MASK) == (kKeyColour & RGB_MASK))
+                pLine[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    pixmap.setDevicePixelRatio(nDevicePixelRatio);
+    return pixmap;
+}
+
+// The hot spot is the image's top-left corner: the ring hangs below and right of the pointer.
+QCursor DragCursor()
+{
+    // Where the window system inverts the pixels under a monochrome cursor, the ring stays
+    // visible on black and on white; elsewhere it is drawn opaque black.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb" || platform == "windows") {
+        const QBitmap bitmap = QBitmap::fromImage(QImage(res::CURSOR_BITMAP));
+        const QBitmap mask = QBitmap::fromImage(QImage(res::CURSOR_MASK));
+        if (!bitmap.isNull() && !mask.isNull())
+            return QCursor(bitmap, mask, 0, 0);
+    }
+    const QPixmap ring(res::CURSOR_PIXMAP);
+    return ring.isNull() ? QCursor(Qt::ClosedHandCursor) : QCursor(ring, 0, 0);
+}
+
+// Where the frame's leading edge goes when centred on a screen of `nScreen` pixels: never
+// before the screen's start, and pulled back to end at the screen's end if it would pass it.
+int CentredEdge(int nScreen, int nFrame)
+{
+    const int nEdge = std::min(nScreen / 2 - nFrame / 2, nScreen - nFrame);
+    return std::max(nEdge, 0);
+}
+
+// The pixel under the pointer (positions may be fractional on scaled screens).
+QPoint PixelOf(const QMouseEvent* pEvent)
+{
+    const QPointF position = pEvent->position();
+    return {qFloor(position.x()), qFloor(position.y())};
+}
+
+// The soldiers' and cannons' starting points, which carry a marker.
+constexpr std::array<std::array<int, 2>, 14> kMarkerPoints{{{0, 3}, {0, 6}, {1, 2}, {1, 7}, {2, 3},
+    {2, 6}, {4, 3}, {4, 6}, {6, 3}, {6, 6}, {7, 2}, {7, 7}, {8, 3}, {8, 6}}};
+
+} // namespace
+
+CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pParent)
+    : QWidget(pParent)
+    , m_bmpPieces(res::PIECES)
+    , m_pDocument(pDocument)
+    , m_pbBeep(pbBeep)
+    , m_pixPieces(KeyedPixmap(m_bmpPieces, 1))
+    , m_pixPieces2x(KeyedPixmap(QImage(res::PIECES_2X), 2))
+    , m_dragCursor(DragCursor())
+{
+    // The background is the system window colour, erased before every paint.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+CChessView::~CChessView() = default;
+
+void CChessView::OnInitialUpdate()
+{
+    update();
+
+    const QSize screen = GetPrimaryScreenSize();
+    const bool bSmallScreen = screen == QSize(640, 480) || screen == QSize(800, 600);
+    m_nSpacingX = m_nSpacingY = bSmallScreen ? 36 : 48;
+
+    // Made once: later updates leave the clocks where the first one put them.
+    if (!m_pFarClock) {
+        m_pFarClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pFarClock->setGeometry(FileToX(9), RankToY(7), kClockWidth, kClockHeight);
+        m_pFarClock->show();
+        m_pNearClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pNearClock->setGeometry(FileToX(9), RankToY(2), kClockWidth, kClockHeight);
+        m_pNearClock->show();
+    }
+
+    m_pDocument->SetView(this);
+    m_pFarClock->SetTime(0, 0, 0);
+    m_pNearClock->SetTime(0, 0, 0);
+    m_pDocument->NewGame();
+
+    QWidget* pFrame = window();
+    const QSize outer = FrameSize();
+    // resize() sets the inside of a top-level window; move() places its outer frame.
+    const QSize decoration = pFrame->frameGeometry().size() - pFrame->geometry().size();
+    pFrame->move(0, 0);
+    pFrame->resize(outer - decoration);
+    pFrame->move(
+        CentredEdge(screen.width(), outer.width()), CentredEdge(screen.height(), outer.height()));
+}
+
+QSize CChessView::FrameSize() const
+{
+    return {9 * m_nSpacingX + 152, 10 * m_nSpacingY + 152};
+}
+
+void CChessView::InvalidatePoint(int x, int y, int nSize)
+{
+    update(FileToX(x) - nSize / 2, RankToY(y) - nSize / 2, nSize, nSize);
+}
+
+void CChessView::SwitchClocks(int nNearSideToMove)
+{
+    if (!m_pFarClock)
+        return;
+    if (nNearSideToMove) {
+        m_pNearClock->Start();
+        m_pFarClock->Stop();
+    } else {
+        m_pFarClock->Start();
+        m_pNearClock->Stop();
+    }
+}
+
+void CChessView::ResetClocks()
+{
+    if (!m_pFarClock)
+        return;
+    m_pFarClock->Stop();
+    m_pFarClock->SetTime(0, 0, 0);
+    m_pNearClock->Stop();
+    m_pNearClock->SetTime(0, 0, 0);
+}
+
+void CChessView::OnUpdate()
+{
+    update();
+}
+
+void CChessView::OnMovePiece()
+{
+    m_pDocument->EnterMove();
+}
+
+int CChessView::PointFromPixel(int px, int py, int* x, int* y) const
+{
+    // Integer division truncates toward zero, so the file-0 and rank-9 cells reach one
+    // spacing less a pixel further out; only a captured mouse reports such pixels.
+    *x = (px + m_nSpacingX / 2 - kMargin) / m_nSpacingX;
+    *y = (kMargin - m_nSpacingY / 2 - py) / m_nSpacingY + 9;
+    return *x >= 0 && *x <= 8 && *y >= 0 && *y <= 9;
+}
+
+void CChessView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    OnDraw(painter);
+}
+
+void CChessView::OnDraw(QPainter& painter)
+{
+    painter.save();
+    DrawBoard(painter);
+    DrawPieces(painter);
+    painter.restore();
+}
+
+void CChessView::Line(QPainter& painter, int x0, int y0, int x1, int y1) const
+{
+    ThinLine(painter, {FileToX(x0), RankToY(y0)}, {FileToX(x1), RankToY(y1)});
+}
+
+void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
+{
+    // The raster engine plots 1-pixel lines pixel by pixel but fills rectangles in whole
+    // spans; a line along an axis is the 1-pixel rectangle between its end points.
+    if (from.x() == to.x() || from.y() == to.y())
+        painter.fillRect(QRect(from, to).normalized(), Qt::black);
+    else
+        painter.drawLine(from, to);
+}
+
+void CChessView::DrawBoard(QPainter& painter) const
+{
+    painter.setPen(QPen(Qt::black, 1));
+    for (const int r : {1, 2, 3, 6, 7, 8})
+        Line(painter, 0, r, 8, r);
+    // The inner files stop at the river.
+    for (int f = 1; f <= 7; ++f) {
+        Line(painter, f, 9, f, 5);
+        Line(painter, f, 4, f, 0);
+    }
+    Line(painter, 3, 0, 5, 2);
+    Line(painter, 5, 0, 3, 2);
+    Line(painter, 3, 7, 5, 9);
+    Line(painter, 5, 7, 3, 9);
+    for (const auto& [x, y] : kMarkerPoints)
+        DrawMarker(painter, x, y);
+
+    painter.setPen(QPen(Qt::black, 2));
+    const std::array<QPoint, 5> frame{QPoint(FileToX(0), RankToY(0)),
+        QPoint(FileToX(8), RankToY(0)), QPoint(FileToX(8), RankToY(9)),
+        QPoint(FileToX(0), RankToY(9)), QPoint(FileToX(0), RankToY(0))};
+    painter.drawPolyline(frame.data(), static_cast<int>(frame.size()));
+    painter.drawLine(FileToX(0), RankToY(4), FileToX(8), RankToY(4));
+    painter.drawLine(FileToX(0), RankToY(5), FileToX(8), RankToY(5));
+}
+
+void CChessView::DrawMarker(QPainter& painter, int x, int y) const
+{
+    const int X = FileToX(x);
+    const int Y = RankToY(y);
+    const int a = m_nSpacingX / 16;
+    const int c = m_nSpacingX / 4;
+    const int b = m_nSpacingY / 16;
+    const int d = m_nSpacingY / 4;
+    // One pair of corners on each side of the point that has a neighbour on the board.
+    for (const int nSign : {-1, 1}) {
+        if ((nSign < 0 && x == 0) || (nSign > 0 && x == 8))
+            continue;
+        const std::array<QPoint, 3> upper{QPoint(X + nSign * a, Y - d),
+            QPoint(X + nSign * a, Y - b), QPoint(X + nSign * c, Y - b)};
+        const std::array<QPoint, 3> lower{QPoint(X + nSign * a, Y + d),
+            QPoint(X + nSign * a, Y + b), QPoint(X + nSign * c, Y + b)};
+        painter.drawPolyline(upper.data(), 3);
+        painter.drawPolyline(lower.data(), 3);
+    }
+}
+
+void CChessView::DrawPieces(QPainter& painter) const
+{
+    constexpr int s = CChessPiece::GetImageSize();
+    IViewDocument::POSITION pos = m_pDocument->GetFirstPiecePosition();
+    while (pos) {
+        const CChessPiece* pPiece = m_pDocument->GetNextPiece(pos);
+        if (!pPiece)
+            continue;
+        DrawTransparent(painter, FileToX(pPiece->m_nX) - s / 2, RankToY(pPiece->m_nY) - s / 2, s, s,
+            s * pPiece->GetImageIndex(), 0);
+    }
+}
+
+void CChessView::DrawTransparent(
+    QPainter& painter, int dx, int dy, int w, int h, int sx, int sy) const
+{
+    // The strip's key was made transparent once at load, so one alpha-blended copy draws the
+    // piece whole and the loaded strip is never touched.
+    // The engine's device is the real target also when the view is rendered into an image.
+    const QPaintEngine* pEngine = painter.paintEngine();
+    const QPaintDevice* pTarget = pEngine ? pEngine->paintDevice() : painter.device();
+    const bool bHighDensity = pTarget->devicePixelRatioF() > 1 && !m_pixPieces2x.isNull();
+    const QPixmap& strip = bHighDensity ? m_pixPieces2x : m_pixPieces;
+    const int r = bHighDensity ? 2 : 1;
+    painter.drawPixmap(QRect(dx, dy, w, h), strip, QRect(sx * r, sy * r, w * r, h * r));
+}
+
+void CChessView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonDown(PixelOf(pEvent));
+}
+
+void CChessView::mouseMoveEvent(QMouseEvent*)
+{
+    OnMouseMove();
+}
+
+void CChessView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonUp(PixelOf(pEvent));
+}
+
+void CChessView::OnLButtonDown(QPoint point)
+{
+    int x = 0;
+    int y = 0;
+    if (!PointFromPixel(point.x(), point.y(), &x, &y))
+        return;
+    m_pDocument->PickAt(x, y);
+    m_bButtonDown = 1;
+}
+
+void CChessView::OnMouseMove()
+{
+    if (!m_bButtonDown || !m_pDocument->HasSelection())
+        return;
+    if (!m_bDragging) {
+        grabMouse();
+        m_bDragging = 1;
+        m_hOldCursor = cursor();
+        setCursor(m_dragCursor);
+    }
+}
+
+void CChessView::OnLButtonUp(QPoint point)
+{
+    m_bButtonDown = 0;
+    if (m_bDragging) {
+        releaseMouse();
+        setCursor(m_hOldCursor);
+        m_bDragging = 0;
+    }
+    int x = 0;
+    int y = 0;
+    if (!PointFromPixel(point.x(), point.y(), &x, &y))
+        return;
+    m_pDocument->DropAt(x, y);
+}

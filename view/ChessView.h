@@ -1,0 +1,99 @@
+#pragma once
+
+#include "session/DocumentView.h"
+#include "view/Clock.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+class IViewDocument;
+class QPainter;
+
+// The board view: draws the grid and the pieces of the document's game, maps board points
+// to pixels and back, turns left-button presses and releases into the document's picks and
+// drops, and holds the two clocks to the right of the board. Point (x, y), file x 0..8 from
+// the left and rank y 0..9 from the bottom, is centred on (FileToX(x), RankToY(y)).
+class CChessView : public QWidget, public IDocumentView
+{
+public:
+    // `pDocument` (not owned) outlives the view; `pbBeep` (not owned) is the application's
+    // Beep option, handed to the clocks. Spacing 48, no clocks yet; loads the piece strip.
+    CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pParent = nullptr);
+    ~CChessView() override;
+
+    // The document was (re)initialised: repaint all, choose the spacing from the primary
+    // screen (36 on exactly 640 x 480 or 800 x 600, else 48), create the clocks the first
+    // time, register with the document, zero both clocks, run the document's NewGame, then
+    // size the top-level window to the board and centre it on the screen.
+    void OnInitialUpdate();
+
+    // Repaints the `nSize` x `nSize` square centred on point (x, y).
+    void InvalidatePoint(int x, int y, int nSize) override;
+    // Nonzero: the near clock starts, then the far one stops; zero: the reverse.
+    void SwitchClocks(int nNearSideToMove) override;
+    // Both clocks stop and show 00:00:00, far clock first.
+    void ResetClocks() override;
+    // Repaints the whole view.
+    void OnUpdate() override;
+
+    // The Move Piece command: the document's typed move.
+    void OnMovePiece();
+
+    int FileToX(int x) const { return x * m_nSpacingX + kMargin; }
+    int RankToY(int y) const { return (9 - y) * m_nSpacingY + kMargin; }
+    // The board point whose cell holds pixel (px, py): 1 and the point in *x, *y, or 0 when
+    // the pixel lies outside the board (*x, *y then hold what was computed).
+    int PointFromPixel(int px, int py, int* x, int* y) const;
+
+    // Draws the whole board (grid, markers, pieces) with `painter`; the background has been
+    // erased and the painter clips to what needs repainting.
+    void OnDraw(QPainter& painter);
+    void OnLButtonDown(QPoint point);
+    void OnMouseMove();
+    void OnLButtonUp(QPoint point);
+
+    // Outer size of the main frame for the current spacing, window frame included.
+    QSize FrameSize() const;
+
+    static constexpr int kMargin = 32;
+    static constexpr int kClockWidth = 100;
+    static constexpr int kClockHeight = 30;
+    static constexpr unsigned kClockTimerID = 5;
+
+    QImage m_bmpPieces; // the piece strip as loaded, never altered
+    int m_bButtonDown = 0;
+    int m_bDragging = 0;
+    QCursor m_hOldCursor;
+    CClock* m_pFarClock = nullptr; // owned as a Qt child of the view
+    CClock* m_pNearClock = nullptr; // owned as a Qt child of the view
+    int m_nSpacingX = 48;
+    int m_nSpacingY = 48;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    // The second press of a double-click is not a press for the board.
+    void mouseDoubleClickEvent(QMouseEvent*) override { }
+
+private:
+    void DrawBoard(QPainter& painter) const;
+    void DrawMarker(QPainter& painter, int x, int y) const;
+    void DrawPieces(QPainter& painter) const;
+    // Copies the w x h cell at (sx, sy) of the strip to (dx, dy), leaving the destination
+    // as it was where the strip has its pure-green key; the piece arrives in one copy.
+    void DrawTransparent(QPainter& painter, int dx, int dy, int w, int h, int sx, int sy) const;
+    // A 1-pixel black line between the centres of points (x0, y0) and (x1, y1).
+    void Line(QPainter& painter, int x0, int y0, int x1, int y1) const;
+    static void ThinLine(QPainter& painter, QPoint from, QPoint to);
+
+    IViewDocument* m_pDocument;
+    const int* m_pbBeep;
+    // The strip with its key made transparent, at one and two device pixels per pixel.
+    QPixmap m_pixPieces;
+    QPixmap m_pixPieces2x;
+    QCursor m_dragCursor;
+};

@@ -1,0 +1,91 @@
+#include "Clock.h"
+
+#include "platform/TickCount.h"
+#include "platform/Tone.h"
+
+#include <QPainter>
+#include <QTimerEvent>
+
+CClock::CClock(unsigned nTimerID, const int* pbBeep, QWidget* pParent)
+    : QWidget(pParent)
+    , m_nTimerID(nTimerID)
+    , m_pbBeep(pbBeep)
+{
+    // The clock paints every one of its pixels, so nothing under it needs repainting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CClock::~CClock() = default;
+
+void CClock::Start()
+{
+    // A precise timer never fires early, so each tick finds at least one whole second.
+    m_timer.start(1000, Qt::PreciseTimer, this);
+    m_dwLastTick = GetTickCount();
+    m_bRunning = 1;
+    if (m_pbBeep && *m_pbBeep)
+        Beep(1000, 100);
+}
+
+void CClock::Stop()
+{
+    m_timer.stop();
+    m_bRunning = 0;
+    update();
+}
+
+void CClock::SetTime(std::uint16_t nHours, std::uint16_t nMinutes, std::uint16_t nSeconds)
+{
+    m_nHours = nHours;
+    m_nMinutes = nMinutes;
+    m_nSeconds = nSeconds;
+    update();
+}
+
+void CClock::timerEvent(QTimerEvent* pEvent)
+{
+    if (pEvent->timerId() == m_timer.timerId())
+        OnTimer(m_nTimerID);
+    else
+        QWidget::timerEvent(pEvent);
+}
+
+void CClock::OnTimer(unsigned nIDEvent)
+{
+    if (nIDEvent != m_nTimerID || !m_bRunning)
+        return;
+    const std::uint32_t dwNow = GetTickCount();
+    // Unsigned subtraction gives the right difference across a wrap of the tick count.
+    const std::uint32_t nSeconds = (dwNow - m_dwLastTick) / 1000;
+    if (nSeconds == 0)
+        return;
+    // The reference moves by whole seconds only, so no millisecond is ever lost.
+    m_dwLastTick += nSeconds * 1000;
+    const std::uint64_t nTotalSeconds = std::uint64_t{m_nSeconds} + nSeconds;
+    const std::uint64_t nTotalMinutes = m_nMinutes + nTotalSeconds / 60;
+    m_nSeconds = static_cast<std::uint16_t>(nTotalSeconds % 60);
+    m_nMinutes = static_cast<std::uint16_t>(nTotalMinutes % 60);
+    m_nHours = static_cast<std::uint16_t>(m_nHours + nTotalMinutes / 60);
+    update();
+}
+
+QString CClock::Text() const
+{
+    return QString::asprintf("%02d:%02d:%02d", m_nHours, m_nMinutes, m_nSeconds);
+}
+
+void CClock::OnPaint()
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    QRect rect = this->rect();
+    // A 1-pixel outline drawn on a w x h rectangle covers w + 1 x h + 1 pixels.
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    rect.setTop(rect.top() + rect.height() / 4);
+    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, Text());
+
+    const int nMiddle = height() / 2;
+    painter.setBrush(m_bRunning ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    painter.drawEllipse(QRect(2, nMiddle - 4, 7, 7));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QWidget>
+#include <cstdint>
+
+// One side's thinking time: a 100 x 30 child of the board view showing hh:mm:ss and a lamp
+// that is red while the clock counts. The count only grows while the clock runs.
+class CClock : public QWidget
+{
+public:
+    // Not running, 00:00:00. `pbBeep` (not owned, may be null) is the application's Beep
+    // option, read at every Start.
+    CClock(unsigned nTimerID, const int* pbBeep, QWidget* pParent = nullptr);
+    ~CClock() override;
+
+    // Counts from now on, ticking once a second; a running clock restarts its interval and
+    // its reference time without changing the count. Beeps (1000 Hz, 100 ms) when the Beep
+    // option is on. Repaints nothing itself.
+    void Start();
+    // No more counting; the count stays. Repaints.
+    void Stop();
+    // Sets the count; the running state stays. Repaints.
+    void SetTime(std::uint16_t nHours, std::uint16_t nMinutes, std::uint16_t nSeconds);
+
+    // One tick of timer `nIDEvent` (others are ignored): adds the whole seconds elapsed since
+    // the last counted moment; the part of a second left over counts towards the next tick.
+    void OnTimer(unsigned nIDEvent);
+    void OnPaint();
+
+    // The count as shown: "%02d:%02d:%02d".
+    QString Text() const;
+
+    std::uint32_t m_dwLastTick = 0;
+    std::uint16_t m_nHours = 0;
+    std::uint16_t m_nMinutes = 0;
+    std::uint16_t m_nSeconds = 0;
+    const unsigned m_nTimerID;
+    int m_bRunning = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { OnPaint(); }
+    void timerEvent(QTimerEvent* pEvent) override;
+
+private:
+    const int* m_pbBeep;
+    QBasicTimer m_timer;
+};
