@@ -217,6 +217,36 @@ TEST_F(NetworkGameTest, PartnerLeavingEndsTheGameAndTheNextPartnerIsAccepted)
     EXPECT_TRUE(BoardsAgree());
 }
 
+TEST_F(NetworkGameTest, PartnerLeavingWhileTheQuitQuestionIsOpen)
+{
+    // The close waits for the answer: Yes ends the game anyway, No keeps it until the close
+    // is handled right after.
+    for (int nAnswer : {ids::IDYES, ids::IDNO}) {
+        SCOPED_TRACE(nAnswer == ids::IDYES ? "Yes" : "No");
+        m_pConnector = std::make_unique<CChessDoc>(FreeLoopbackPort());
+        m_pConnector->SetView(&m_connectorView);
+        SetUpAcceptor();
+        ConnectPartner(*m_pConnector, true);
+        m_boxes.Clear();
+        m_boxes.OnShow(ids::IDP_QUIT_GAME, [this] {
+            m_pConnector.reset();
+            ProcessEventsUntil([this] {
+                return m_pAcceptor->m_hPeerSocket->state() == QAbstractSocket::UnconnectedState;
+            });
+            EXPECT_TRUE(m_pAcceptor->m_pGame);
+        });
+        m_boxes.m_answers.push_back(nAnswer);
+        m_pAcceptor->OnNewDocument();
+        LetLateEventsArrive();
+        EXPECT_FALSE(m_pAcceptor->m_pGame);
+        if (nAnswer == ids::IDYES)
+            EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME));
+        else
+            EXPECT_THAT(
+                m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED));
+    }
+}
+
 TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitAreRefusedAndTheGameGoesOn)
 {
     SetUpAcceptor();

@@ -330,6 +330,38 @@ TEST_F(RawAcceptorTest, AMoveRightBehindTheReplyIsKept)
     EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12); // red cannon
 }
 
+TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
+{
+    // Noticed while "You are black side player." is open (no game is made), or only once
+    // the game runs (it ends at once).
+    for (bool bNoticedInTheBox : {true, false}) {
+        SCOPED_TRACE(bNoticedInTheBox ? "noticed in the box" : "noticed in the game");
+        m_strReply = "r";
+        m_bCloseAfterReply = true;
+        if (bNoticedInTheBox) {
+            m_boxes.OnShow(ids::IDP_YOU_ARE_BLACK, [this] {
+                ProcessEventsUntil([this] {
+                    return m_doc.m_hConnectSocket->state() == QAbstractSocket::UnconnectedState;
+                });
+            });
+        }
+        ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+        if (bNoticedInTheBox) {
+            EXPECT_FALSE(m_doc.m_pGame);
+        }
+        EXPECT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame; }));
+        LetLateEventsArrive();
+        EXPECT_THAT(
+            m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_BLACK, ids::IDP_OPPONENT_CLOSED));
+        // Like after any game, connecting again needs a new set-up.
+        m_boxes.Clear();
+        m_dialogs.Then(
+            CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+        m_doc.OnConnectTo();
+        EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
+    }
+}
+
 TEST_F(RawAcceptorTest, FailedConnectsLeaveTheConnectorReady)
 {
     const int nListening = m_listener.serverPort();
