@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // This machine as the network set-up sees it.
-struct HostIdentity {
+struct HostIdentity
+{
     QString strHostName;
     // The IPv4 address to listen on and to show the partner, dotted; empty when the host
     // name resolves to no IPv4 address.

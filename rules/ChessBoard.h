@@ -34,5 +34,5 @@ private:
         return x * kRanks + y;
     }
 
-    std::array<CChessPiece*, kFiles * kRanks> m_cells {};
+    std::array<CChessPiece*, kFiles * kRanks> m_cells{};
 };

@@ -13,52 +13,30 @@ constexpr int kFarSide = 0;
 
 // The near pieces in set-up order; each far piece follows sixteen places later at the same
 // file and the mirrored rank.
-enum class Kind { General, Advisor, Elephant, Horse, Chariot, Cannon, Soldier };
-
-struct Placement {
-    Kind kind;
+struct Placement
+{
+    int nKind;
     int x, y;
 };
 
 constexpr Placement kNearSetUp[] = {
-    {Kind::General, 4, 0},
-    {Kind::Advisor, 3, 0},
-    {Kind::Advisor, 5, 0},
-    {Kind::Elephant, 2, 0},
-    {Kind::Elephant, 6, 0},
-    {Kind::Horse, 1, 0},
-    {Kind::Horse, 7, 0},
-    {Kind::Chariot, 0, 0},
-    {Kind::Chariot, 8, 0},
-    {Kind::Cannon, 1, 2},
-    {Kind::Cannon, 7, 2},
-    {Kind::Soldier, 0, 3},
-    {Kind::Soldier, 2, 3},
-    {Kind::Soldier, 4, 3},
-    {Kind::Soldier, 6, 3},
-    {Kind::Soldier, 8, 3},
+    {CGeneral::kKind, 4, 0},
+    {CAdvisor::kKind, 3, 0},
+    {CAdvisor::kKind, 5, 0},
+    {CElephant::kKind, 2, 0},
+    {CElephant::kKind, 6, 0},
+    {CHorse::kKind, 1, 0},
+    {CHorse::kKind, 7, 0},
+    {CChariot::kKind, 0, 0},
+    {CChariot::kKind, 8, 0},
+    {CCannon::kKind, 1, 2},
+    {CCannon::kKind, 7, 2},
+    {CSoldier::kKind, 0, 3},
+    {CSoldier::kKind, 2, 3},
+    {CSoldier::kKind, 4, 3},
+    {CSoldier::kKind, 6, 3},
+    {CSoldier::kKind, 8, 3},
 };
-
-std::unique_ptr<CChessPiece> MakePiece(Kind kind, int nSide, int bRed)
-{
-    switch (kind) {
-    case Kind::General:
-        return std::make_unique<CGeneral>(nSide, bRed);
-    case Kind::Advisor:
-        return std::make_unique<CAdvisor>(nSide, bRed);
-    case Kind::Elephant:
-        return std::make_unique<CElephant>(nSide, bRed);
-    case Kind::Horse:
-        return std::make_unique<CHorse>(nSide, bRed);
-    case Kind::Chariot:
-        return std::make_unique<CChariot>(nSide, bRed);
-    case Kind::Cannon:
-        return std::make_unique<CCannon>(nSide, bRed);
-    case Kind::Soldier:
-        break;
-    }
-    return std::make_unique<CSoldier>(nSide, bRed);
-}
 
 } // namespace
 
@@ -71,7 +49,7 @@ CChessGame::CChessGame(int bNearSideRed)
     for (int nSide : {kNearSide, kFarSide}) {
         const int bRed = nSide == kNearSide ? bNearRed : 1 - bNearRed;
         for (const Placement& place : kNearSetUp) {
-            CChessPiece* pPiece = m_pieces.AddTail(MakePiece(place.kind, nSide, bRed));
+            CChessPiece* pPiece = m_pieces.AddTail(MakePiece(place.nKind, nSide, bRed));
             PlacePiece(pPiece, place.x, nSide == kNearSide ? place.y : MirrorY(place.y));
         }
     }
@@ -93,6 +71,8 @@ void CChessGame::PlacePiece(CChessPiece* pPiece, int x, int y)
 
 void CChessGame::SelectAt(int x, int y)
 {
+    if (!CChessBoard::IsOnBoard(x, y))
+        return;
     CChessPiece* pPiece = m_pBoard->GetPiece(x, y);
     if (pPiece == m_pSelected)
         return;
@@ -101,14 +81,13 @@ void CChessGame::SelectAt(int x, int y)
     m_pSelected = pPiece;
 }
 
-int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
+int CChessGame::IsLegalStep(const CChessPiece* pPiece, int x, int y) const
 {
-    if (!pPiece)
-        return 0;
+    // The shape was tested first because it refuses most points; as every test here is pure,
+    // the order does not change the answer, and IsBlocked is still asked only of a step of
+    // the right shape.
     if (const CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
         pTarget && pTarget->m_nSide == pPiece->m_nSide)
-        return 0;
-    if (!pPiece->CanMoveTo(x, y))
         return 0;
     if (pPiece->IsBlocked(m_pBoard.get(), x, y))
         return 0;
@@ -117,9 +96,8 @@ int CChessGame::IsLegalMove(const CChessPiece* pPiece, int x, int y) const
     return 1;
 }
 
-int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, int y) const
+int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, [[maybe_unused]] int y) const
 {
-    (void)y;
     const CChessPiece* pNear = m_pNearGeneral;
     const CChessPiece* pFar = m_pFarGeneral;
     const int nLow = std::min(pNear->m_nY, pFar->m_nY);
@@ -149,11 +127,14 @@ int CChessGame::ExposesGenerals(const CChessPiece* pPiece, int x, int y) const
 
 int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
 {
-    if (pPiece->m_nSide != m_nSideToMove)
+    if (!pPiece || !CChessBoard::IsOnBoard(x, y) || pPiece->m_nSide != m_nSideToMove)
+        return 0;
+    CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
+    // A move onto its own point would capture the mover itself.
+    if (pTarget == pPiece)
         return 0;
     pPiece->Redraw(m_pView);
 
-    CChessPiece* pTarget = m_pBoard->GetPiece(x, y);
     if (pTarget && (pTarget == m_pNearGeneral || pTarget == m_pFarGeneral)) {
         // The colour that keeps its general wins; the position stays as it was.
         const bool bRedLost = (pTarget == m_pNearGeneral) == (m_bNearSideRed != 0);
@@ -161,11 +142,8 @@ int CChessGame::MovePiece(CChessPiece* pPiece, int x, int y)
         m_bGameOver = 1;
         return 1;
     }
-    if (pTarget) {
-        if (m_pSelected == pTarget)
-            m_pSelected = nullptr;
+    if (pTarget)
         m_pieces.RemoveAt(m_pieces.Find(pTarget));
-    }
 
     m_pBoard->SetPiece(pPiece->m_nX, pPiece->m_nY, nullptr);
     pPiece->SetPosition(x, y);
@@ -187,8 +165,7 @@ int CChessGame::ParseMove(std::string_view text, CChessPiece*& pPiece, int& x, i
     if (!move)
         return 0;
     if (!m_bNearSideRed)
-        *move = {MirrorX(move->nFromX), MirrorY(move->nFromY), MirrorX(move->nToX),
-            MirrorY(move->nToY)};
+        *move = MirrorMove(*move);
     if (!CChessBoard::IsOnBoard(move->nFromX, move->nFromY)
         || !CChessBoard::IsOnBoard(move->nToX, move->nToY))
         return 0;

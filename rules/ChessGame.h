@@ -23,19 +23,27 @@ public:
     CChessGame& operator=(const CChessGame&) = delete;
 
     // A mouse press at (x, y): a piece of the side to move becomes the selection, an empty
-    // point clears it, anything else leaves it as it is. Requests no repaint.
+    // point clears it, anything else (also a point off the board) leaves it as it is.
+    // Requests no repaint.
     void SelectAt(int x, int y);
 
     // 1 when `pPiece` may go to (x, y) now by the rules of its kind, the ban on capturing
     // one's own piece and the facing-generals rule; whose turn it is is not examined.
-    // Points must lie on the board. Changes nothing and allocates nothing.
-    int IsLegalMove(const CChessPiece* pPiece, int x, int y) const;
+    // 0 for no piece or a point off the board. Changes nothing and allocates nothing.
+    int IsLegalMove(const CChessPiece* pPiece, int x, int y) const
+    {
+        // Most points are refused by the shape of the step alone, which takes no call.
+        if (!pPiece || !CChessBoard::IsOnBoard(x, y) || !pPiece->HasShapeTo(x, y))
+            return 0;
+        return IsLegalStep(pPiece, x, y);
+    }
 
     // 1 when the move of `pPiece` would open the file between the two generals.
     int ExposesGenerals(const CChessPiece* pPiece, int x, int y) const;
 
-    // Carries out a move that IsLegalMove accepted. 0 (and no change) when the piece is not
-    // of the side to move. Onto a general: shows the winner's message, sets m_bGameOver and
+    // Carries out a move that IsLegalMove accepted; only the turn is checked again. 0 (and no
+    // change) when the piece is not of the side to move (or is null, or the point is off
+    // the board or its own). Onto a general: shows the winner's message, sets m_bGameOver and
     // returns 1 with the position unchanged. Otherwise captures, moves, clears the selection,
     // passes the turn, repaints the origin then the destination square and returns 1.
     int MovePiece(CChessPiece* pPiece, int x, int y);
@@ -59,4 +67,9 @@ public:
     CChessPiece* m_pSelected = nullptr;
     IBoardView* m_pView = nullptr; // not owned
     int m_bGameOver = 0;
+
+private:
+    // IsLegalMove for a step of the right shape: the destination, the obstruction and the
+    // facing generals.
+    int IsLegalStep(const CChessPiece* pPiece, int x, int y) const;
 };

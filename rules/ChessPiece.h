@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
 class CChessBoard;
 class IBoardView;
 
@@ -38,17 +42,22 @@ public:
     int m_nY = 0;
     const int m_nSide;
     const int m_bRed;
+    // 0..6: general, advisor, elephant, horse, chariot, cannon, soldier (the black picture).
+    const int m_nKind;
+
+    // The same answer as CanMoveTo for a point on the board, read from a table of every
+    // kind's steps without a virtual call.
+    int HasShapeTo(int x, int y) const;
 
 protected:
-    CChessPiece(int nSide, int bRed)
+    CChessPiece(int nKind, int nSide, int bRed)
         : m_nSide(nSide)
         , m_bRed(bRed)
+        , m_nKind(nKind)
     {
     }
 
     int ImageIndexOfKind(int nKind) const { return m_bRed ? nKind + 7 : nKind; }
-    // Palace files 3..5 and the mover's palace ranks: 0..2 near, 7..9 far.
-    bool IsInOwnPalace(int x, int y) const;
 };
 
 // One orthogonal step inside its palace.
@@ -57,7 +66,7 @@ class CGeneral final : public CChessPiece
 public:
     static constexpr int kKind = 0;
     CGeneral(int nSide, int bRed)
-        : CChessPiece(nSide, bRed)
+        : CChessPiece(kKind, nSide, bRed)
     {
     }
     int CanMoveTo(int x, int y) const override;
@@ -70,7 +79,7 @@ class CAdvisor final : public CChessPiece
 public:
     static constexpr int kKind = 1;
     CAdvisor(int nSide, int bRed)
-        : CChessPiece(nSide, bRed)
+        : CChessPiece(kKind, nSide, bRed)
     {
     }
     int CanMoveTo(int x, int y) const override;
@@ -83,7 +92,7 @@ class CElephant final : public CChessPiece
 public:
     static constexpr int kKind = 2;
     CElephant(int nSide, int bRed)
-        : CChessPiece(nSide, bRed)
+        : CChessPiece(kKind, nSide, bRed)
     {
     }
     int CanMoveTo(int x, int y) const override;
@@ -97,7 +106,7 @@ class CHorse final : public CChessPiece
 public:
     static constexpr int kKind = 3;
     CHorse(int nSide, int bRed)
-        : CChessPiece(nSide, bRed)
+        : CChessPiece(kKind, nSide, bRed)
     {
     }
     int CanMoveTo(int x, int y) const override;
@@ -111,7 +120,7 @@ class CChariot final : public CChessPiece
 public:
     static constexpr int kKind = 4;
     CChariot(int nSide, int bRed)
-        : CChessPiece(nSide, bRed)
+        : CChessPiece(kKind, nSide, bRed)
     {
     }
     int CanMoveTo(int x, int y) const override;
@@ -125,7 +134,7 @@ class CCannon final : public CChessPiece
 public:
     static constexpr int kKind = 5;
     CCannon(int nSide, int bRed)
-        : CChessPiece(nSide, bRed)
+        : CChessPiece(kKind, nSide, bRed)
     {
     }
     int CanMoveTo(int x, int y) const override;
@@ -139,9 +148,26 @@ class CSoldier final : public CChessPiece
 public:
     static constexpr int kKind = 6;
     CSoldier(int nSide, int bRed)
-        : CChessPiece(nSide, bRed)
+        : CChessPiece(kKind, nSide, bRed)
     {
     }
     int CanMoveTo(int x, int y) const override;
     int GetImageIndex() const override { return ImageIndexOfKind(kKind); }
 };
+
+// A new piece of kind `nKind` (a kKind above) with unset position; null for another number.
+std::unique_ptr<CChessPiece> MakePiece(int nKind, int nSide, int bRed);
+
+// Bit x * 10 + y of kStepShapes[kind][side][cell of the origin] is set when a piece of that
+// kind and side may step from the origin to (x, y) by the shape of its move: CanMoveTo of
+// every kind, worked out for all points once.
+using StepShapeMask = std::array<std::uint64_t, 2>;
+extern const std::array<std::array<std::array<StepShapeMask, 90>, 2>, 7> kStepShapes;
+
+inline int CChessPiece::HasShapeTo(int x, int y) const
+{
+    const StepShapeMask& mask = kStepShapes[static_cast<std::size_t>(
+        m_nKind)][static_cast<std::size_t>(m_nSide)][static_cast<std::size_t>(m_nX * 10 + m_nY)];
+    const unsigned nTo = static_cast<unsigned>(x * 10 + y);
+    return static_cast<int>((mask[nTo >> 6] >> (nTo & 63)) & 1);
+}

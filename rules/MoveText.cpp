@@ -1,6 +1,7 @@
 #include "MoveText.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -32,17 +33,17 @@ public:
         return true;
     }
 
-    // A run of decimal digits; fails when it is shorter than `nMinDigits`. The value
-    // saturates far above any coordinate, so no run can overflow.
+    // A run of decimal digits; fails when it is shorter than `nMinDigits` or its value does
+    // not fit an int (such a run never names a point, and must not wrap around into one).
     bool ReadNumber(std::size_t nMinDigits, int& nValue)
     {
-        constexpr int kSaturated = 1000;
         std::size_t nDigits = 0;
         nValue = 0;
         while (m_nPos < m_text.size() && m_text[m_nPos] >= '0' && m_text[m_nPos] <= '9') {
-            nValue = nValue * 10 + (m_text[m_nPos] - '0');
-            if (nValue > kSaturated)
-                nValue = kSaturated;
+            const int nDigit = m_text[m_nPos] - '0';
+            if (nValue > (std::numeric_limits<int>::max() - nDigit) / 10)
+                return false;
+            nValue = nValue * 10 + nDigit;
             ++m_nPos;
             ++nDigits;
         }
@@ -62,18 +63,17 @@ private:
 
 } // namespace
 
-bool IsCloseText(std::string_view text) { return text.starts_with(kCloseText); }
+bool IsCloseText(std::string_view text)
+{
+    return text.starts_with(kCloseText);
+}
 
 std::optional<MoveCoords> ReadMoveText(std::string_view text)
 {
     CTextReader reader(text);
-    MoveCoords move {};
+    MoveCoords move{};
     if (!reader.ReadLetter() || !reader.ReadPoint(move.nFromX, move.nFromY)
         || !reader.ReadPoint(move.nToX, move.nToY))
-        return std::nullopt;
-    constexpr int kLargest = 999; // a saturated run is not a number this program wrote
-    if (move.nFromX > kLargest || move.nFromY > kLargest || move.nToX > kLargest
-        || move.nToY > kLargest)
         return std::nullopt;
     return move;
 }

@@ -7,7 +7,8 @@
 // The texts of a move as the two copies of the program exchange them and as users type
 // them, in the red frame (red's home ranks 0..4 at the bottom). Plain functions on bytes.
 
-struct MoveCoords {
+struct MoveCoords
+{
     int nFromX, nFromY, nToX, nToY;
     bool operator==(const MoveCoords&) const = default;
 };
@@ -16,8 +17,19 @@ struct MoveCoords {
 inline constexpr std::string_view kCloseText = "close.";
 
 // The half-turn between the two players' frames; applying it twice gives the point back.
-constexpr int MirrorX(int x) { return 8 - x; }
-constexpr int MirrorY(int y) { return 9 - y; }
+constexpr int MirrorX(int x)
+{
+    return 8 - x;
+}
+constexpr int MirrorY(int y)
+{
+    return 9 - y;
+}
+// Both points of `move` turned half a turn.
+constexpr MoveCoords MirrorMove(const MoveCoords& move)
+{
+    return {MirrorX(move.nFromX), MirrorY(move.nFromY), MirrorX(move.nToX), MirrorY(move.nToY)};
+}
 
 // Whether `text` begins with the close text (exact, case-sensitive).
 bool IsCloseText(std::string_view text);
@@ -25,7 +37,7 @@ bool IsCloseText(std::string_view text);
 // Reads "L(x,y)(x,y)" at the start of `text`: L is r or b in either case, each file has at
 // least one digit, an empty rank reads as 0, leading zeros are allowed, no spaces; whatever
 // follows the last ')' is ignored. The numbers are returned as written (no range check,
-// no mirroring); a digit run too long to be a board coordinate fails the read.
+// no mirroring); a number too large for an int fails the read.
 std::optional<MoveCoords> ReadMoveText(std::string_view text);
 
 // "%c(%d,%d)(%d,%d)." with the letter and the four numbers.

@@ -27,7 +27,10 @@ public:
     CChessPiece* GetNext(POSITION& pos) const;
 
     int GetCount() const { return static_cast<int>(m_pieces.size()); }
-    CChessPiece* GetAt(int nIndex) const { return m_pieces[static_cast<std::size_t>(nIndex)].get(); }
+    CChessPiece* GetAt(int nIndex) const
+    {
+        return m_pieces[static_cast<std::size_t>(nIndex)].get();
+    }
 
 private:
     std::vector<std::unique_ptr<CChessPiece>> m_pieces;

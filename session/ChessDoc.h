@@ -129,7 +129,14 @@ private:
     // ---- Network half ----
     // The connector's socket: prepared by a set-up (Ready), connected by "Connect to"
     // (Connecting, then Playing), closed at the end of its game (Closed).
-    enum class ConnectorState { None, Ready, Connecting, Playing, Closed };
+    enum class ConnectorState
+    {
+        None,
+        Ready,
+        Connecting,
+        Playing,
+        Closed
+    };
 
     // The acceptor starts a game only now: network play as acceptor, listening, no game and
     // no partner.

@@ -1,5 +1,4 @@
 #include "ChessDoc.h"
-
 #include "ConnectDlg.h"
 #include "NetConfigDlg.h"
 #include "platform/HostIdentity.h"
@@ -12,7 +11,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <string>
 
 namespace {
@@ -48,8 +46,8 @@ int CChessDoc::SetupNetwork(int bAcceptor)
         // Without an address of its own this copy can neither listen nor be found.
         if (bAcceptor) {
             const std::string strPort = std::to_string(m_nPort);
-            const std::string strReason = "the host name \"" + m_strHostName.toStdString()
-                + "\" has no IPv4 address";
+            const std::string strReason
+                = "the host name \"" + m_strHostName.toStdString() + "\" has no IPv4 address";
             AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strReason});
         } else {
             AfxMessageBox(ids::IDP_CONNECT_ERROR);
@@ -84,6 +82,7 @@ int CChessDoc::ListenForPartner()
     if (m_hListenSocket) {
         m_hListenSocket->close();
         QObject::disconnect(m_hListenSocket.get(), nullptr, &m_socketReceiver, nullptr);
+        m_hListenSocket->setParent(&m_socketReceiver);
         m_hListenSocket.release()->deleteLater();
     }
     auto pServer = std::make_unique<QTcpServer>();

@@ -23,7 +23,7 @@ public:
     void Reset();
 
 private:
-    std::string m_strRun;      // bytes since the last '.'
+    std::string m_strRun; // bytes since the last '.'
     bool m_bDiscarding = false; // the current run outgrew kMaxRun
     std::deque<std::string> m_messages;
 };

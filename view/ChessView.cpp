@@ -9,6 +9,7 @@
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -190,7 +191,17 @@ void CChessView::OnDraw(QPainter& painter)
 
 void CChessView::Line(QPainter& painter, int x0, int y0, int x1, int y1) const
 {
-    painter.drawLine(FileToX(x0), RankToY(y0), FileToX(x1), RankToY(y1));
+    ThinLine(painter, {FileToX(x0), RankToY(y0)}, {FileToX(x1), RankToY(y1)});
+}
+
+void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
+{
+    // The raster engine plots 1-pixel lines pixel by pixel but fills rectangles in whole
+    // spans; a line along an axis is the 1-pixel rectangle between its end points.
+    if (from.x() == to.x() || from.y() == to.y())
+        painter.fillRect(QRect(from, to).normalized(), Qt::black);
+    else
+        painter.drawLine(from, to);
 }
 
 void CChessView::DrawBoard(QPainter& painter) const
@@ -215,8 +226,8 @@ void CChessView::DrawBoard(QPainter& painter) const
         QPoint(FileToX(8), RankToY(0)), QPoint(FileToX(8), RankToY(9)),
         QPoint(FileToX(0), RankToY(9)), QPoint(FileToX(0), RankToY(0))};
     painter.drawPolyline(frame.data(), static_cast<int>(frame.size()));
-    Line(painter, 0, 4, 8, 4);
-    Line(painter, 0, 5, 8, 5);
+    painter.drawLine(FileToX(0), RankToY(4), FileToX(8), RankToY(4));
+    painter.drawLine(FileToX(0), RankToY(5), FileToX(8), RankToY(5));
 }
 
 void CChessView::DrawMarker(QPainter& painter, int x, int y) const
@@ -258,7 +269,10 @@ void CChessView::DrawTransparent(
 {
     // The strip's key was made transparent once at load, so one alpha-blended copy draws the
     // piece whole and the loaded strip is never touched.
-    const bool bHighDensity = painter.device()->devicePixelRatioF() > 1 && !m_pixPieces2x.isNull();
+    // The engine's device is the real target also when the view is rendered into an image.
+    const QPaintEngine* pEngine = painter.paintEngine();
+    const QPaintDevice* pTarget = pEngine ? pEngine->paintDevice() : painter.device();
+    const bool bHighDensity = pTarget->devicePixelRatioF() > 1 && !m_pixPieces2x.isNull();
     const QPixmap& strip = bHighDensity ? m_pixPieces2x : m_pixPieces;
     const int r = bHighDensity ? 2 : 1;
     painter.drawPixmap(QRect(dx, dy, w, h), strip, QRect(sx * r, sy * r, w * r, h * r));

@@ -86,7 +86,9 @@ private:
     // Copies the w x h cell at (sx, sy) of the strip to (dx, dy), leaving the destination
     // as it was where the strip has its pure-green key; the piece arrives in one copy.
     void DrawTransparent(QPainter& painter, int dx, int dy, int w, int h, int sx, int sy) const;
+    // A 1-pixel black line between the centres of points (x0, y0) and (x1, y1).
     void Line(QPainter& painter, int x0, int y0, int x1, int y1) const;
+    static void ThinLine(QPainter& painter, QPoint from, QPoint to);
 
     IViewDocument* m_pDocument;
     const int* m_pbBeep;

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 namespace {
 
-struct FramingCase {
+struct FramingCase
+{
     const char* szName;
     std::vector<std::string> chunks;
     std::vector<std::string> messages;
@@ -51,10 +51,10 @@ TEST(MoveFramerTest, ResetForgetsPartialAndPendingMessages)
     CMoveFramer framer;
     framer.Append("close.r(7,2)");
     framer.Reset();
-    EXPECT_EQ(Frame(framer, {"(4,2)."}), std::vector<std::string> {"(4,2)."});
+    EXPECT_EQ(Frame(framer, {"(4,2)."}), std::vector<std::string>{"(4,2)."});
     framer.Append(std::string(65, 'x'));
     framer.Reset(); // a discarded run ends with the connection
-    EXPECT_EQ(Frame(framer, {"a."}), std::vector<std::string> {"a."});
+    EXPECT_EQ(Frame(framer, {"a."}), std::vector<std::string>{"a."});
 }
 
 } // namespace

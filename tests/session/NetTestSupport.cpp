@@ -37,7 +37,10 @@ CDialogScript::CDialogScript()
 {
 }
 
-CDialogScript::~CDialogScript() { SetModalHandler(std::move(m_previous)); }
+CDialogScript::~CDialogScript()
+{
+    SetModalHandler(std::move(m_previous));
+}
 
 namespace {
 
@@ -54,7 +57,10 @@ void SetText(CDialog& dlg, int nId, const QString& strText)
         pEdit->setText(strText);
 }
 
-void ClickOk(CDialog& dlg) { Click<QPushButton>(dlg, ids::IDOK); }
+void ClickOk(CDialog& dlg)
+{
+    Click<QPushButton>(dlg, ids::IDOK);
+}
 
 } // namespace
 
@@ -116,6 +122,11 @@ bool ProcessEventsUntil(const std::function<bool()>& done, std::chrono::millisec
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+void LetLateEventsArrive()
+{
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
 }
 
 std::string RedFrameBoard(const CChessDoc& doc)

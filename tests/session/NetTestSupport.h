@@ -6,7 +6,6 @@
 #include "session/DocumentView.h"
 
 #include <QString>
-
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -34,7 +33,7 @@ public:
     CLoopbackHost();
     ~CLoopbackHost();
 
-    HostIdentity m_identity {QStringLiteral("testhost"), QStringLiteral("127.0.0.1")};
+    HostIdentity m_identity{QStringLiteral("testhost"), QStringLiteral("127.0.0.1")};
 
 private:
     HostIdentityProvider m_previousProvider;
@@ -72,8 +71,11 @@ private:
 int FreeLoopbackPort();
 
 // Handles events until `done` holds or `timeout` has passed; returns `done()`.
-bool ProcessEventsUntil(
-    const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool ProcessEventsUntil(const std::function<bool()>& done,
+    std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// Handles events for a short while, so that a notification that should not come (a second
+// close, a late message) would have arrived by then.
+void LetLateEventsArrive();
 
 // The piece pictures of `doc`'s board, point by point, seen from the red player's chair: equal
 // for two copies of one network game whatever colour each plays. "-" where no game runs.

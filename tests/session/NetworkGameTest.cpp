@@ -1,31 +1,30 @@
 // Two documents in one process play over 127.0.0.1, as two copies of the program would.
 #include "NetTestSupport.h"
-
 #include "platform/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
 
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
 
 using ::testing::ElementsAre;
 
 namespace {
 
-struct RedFrameMove {
+struct RedFrameMove
+{
     int fx, fy, tx, ty;
 };
 
 // Red walks its centre soldier across the river and takes the black soldier, brings a
 // cannon behind it and takes the black general over that one screen, while black only
 // moves a chariot up and back.
-constexpr std::array<RedFrameMove, 9> kRedWins {{{4, 3, 4, 4}, {0, 9, 0, 8}, {4, 4, 4, 5},
+constexpr std::array<RedFrameMove, 9> kRedWins{{{4, 3, 4, 4}, {0, 9, 0, 8}, {4, 4, 4, 5},
     {0, 8, 0, 9}, {4, 5, 4, 6}, {0, 9, 0, 8}, {1, 2, 4, 2}, {0, 8, 0, 9}, {4, 2, 4, 9}}};
 
 int Count(const std::vector<int>& shown, int nId)
@@ -110,7 +109,8 @@ TEST_P(NetworkColoursTest, SideQuestionSettlesColoursAndMovesGoBothWays)
     ConnectPartner(*m_pConnector, bAcceptorRed);
 
     EXPECT_THAT(m_boxes.ShownIds(),
-        ElementsAre(ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED));
+        ElementsAre(
+            ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED));
     ASSERT_TRUE(m_pAcceptor->m_pGame && m_pConnector->m_pGame);
     EXPECT_EQ(m_pAcceptor->m_bLocalRed, bAcceptorRed ? 1 : 0);
     EXPECT_EQ(m_pConnector->m_bLocalRed, bAcceptorRed ? 0 : 1);
@@ -151,7 +151,7 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
     ASSERT_TRUE(ProcessEventsUntil(
         [this] { return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.Done(); }));
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS, ids::IDP_RED_WINS));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    LetLateEventsArrive();
     EXPECT_EQ(Count(m_boxes.ShownIds(), ids::IDP_OPPONENT_CLOSED), 0);
     EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);
     EXPECT_EQ(m_connectorView.m_nRunningClock, -1);
@@ -164,7 +164,8 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
     m_boxes.Clear();
     ConnectPartner(*m_pConnector, !bAcceptorRed);
     EXPECT_THAT(m_boxes.ShownIds(),
-        ElementsAre(ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK));
+        ElementsAre(
+            ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK));
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -184,7 +185,7 @@ TEST_F(NetworkGameTest, NewGameAnsweredYesTellsThePartnerOnce)
     // The acceptor reads the close text, ends its game and opens New Game.
     m_dialogs.Then(CDialogScript::Cancel());
     ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame && m_dialogs.Done(); }));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED));
 
     // Still waiting: the next partner starts a game at once.
@@ -204,7 +205,7 @@ TEST_F(NetworkGameTest, PartnerLeavingEndsTheGameAndTheNextPartnerIsAccepted)
     // Leaving the program sends nothing; the connection just drops.
     m_pConnector.reset();
     ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame; }));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_OPPONENT_CLOSED));
     EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);
 
@@ -214,6 +215,36 @@ TEST_F(NetworkGameTest, PartnerLeavingEndsTheGameAndTheNextPartnerIsAccepted)
     ConnectPartner(*m_pConnector, true);
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_YOU_ARE_BLACK));
     EXPECT_TRUE(BoardsAgree());
+}
+
+TEST_F(NetworkGameTest, PartnerLeavingWhileTheQuitQuestionIsOpen)
+{
+    // The close waits for the answer: Yes ends the game anyway, No keeps it until the close
+    // is handled right after.
+    for (int nAnswer : {ids::IDYES, ids::IDNO}) {
+        SCOPED_TRACE(nAnswer == ids::IDYES ? "Yes" : "No");
+        m_pConnector = std::make_unique<CChessDoc>(FreeLoopbackPort());
+        m_pConnector->SetView(&m_connectorView);
+        SetUpAcceptor();
+        ConnectPartner(*m_pConnector, true);
+        m_boxes.Clear();
+        m_boxes.OnShow(ids::IDP_QUIT_GAME, [this] {
+            m_pConnector.reset();
+            ProcessEventsUntil([this] {
+                return m_pAcceptor->m_hPeerSocket->state() == QAbstractSocket::UnconnectedState;
+            });
+            EXPECT_TRUE(m_pAcceptor->m_pGame);
+        });
+        m_boxes.m_answers.push_back(nAnswer);
+        m_pAcceptor->OnNewDocument();
+        LetLateEventsArrive();
+        EXPECT_FALSE(m_pAcceptor->m_pGame);
+        if (nAnswer == ids::IDYES)
+            EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME));
+        else
+            EXPECT_THAT(
+                m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED));
+    }
 }
 
 TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitAreRefusedAndTheGameGoesOn)
@@ -336,11 +367,10 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
     CChessDoc blocked(squatter.serverPort());
     m_dialogs.Then(CDialogScript::PlayNetwork(true));
     blocked.NewGame();
-    ASSERT_THAT(
-        m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED, ids::IDP_LOCAL_ONLY));
+    ASSERT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED, ids::IDP_LOCAL_ONLY));
     EXPECT_THAT(m_boxes.m_shown[0].strText,
-        ::testing::StartsWith(
-            "Could not wait for a connection on port " + std::to_string(squatter.serverPort()) + ": "));
+        ::testing::StartsWith("Could not wait for a connection on port "
+            + std::to_string(squatter.serverPort()) + ": "));
     EXPECT_GT(m_boxes.m_shown[0].strText.size(), 45U);
     EXPECT_EQ(blocked.m_bNetReady, 0);
     EXPECT_FALSE(blocked.OnUpdateConnectTo());
@@ -352,8 +382,8 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
         m_dialogs.Then(CDialogScript::PlayNetwork(bAcceptor));
         m_pConnector->NewGame();
         EXPECT_THAT(m_boxes.ShownIds(),
-            ElementsAre(bAcceptor ? ids::IDP_LISTEN_FAILED : ids::IDP_CONNECT_ERROR,
-                ids::IDP_LOCAL_ONLY));
+            ElementsAre(
+                bAcceptor ? ids::IDP_LISTEN_FAILED : ids::IDP_CONNECT_ERROR, ids::IDP_LOCAL_ONLY));
         EXPECT_EQ(m_pConnector->m_bNetReady, 0);
     }
 }
@@ -372,8 +402,8 @@ TEST_F(NetworkGameTest, NetworkConfigShowsThisMachine)
     });
     m_pAcceptor->OnNetworkConfig();
     EXPECT_EQ(shown,
-        QStringList({QStringLiteral("testhost"), QStringLiteral("127.0.0.1"),
-            QString::number(m_nPort)}));
+        QStringList(
+            {QStringLiteral("testhost"), QStringLiteral("127.0.0.1"), QString::number(m_nPort)}));
 }
 
 } // namespace

@@ -1,14 +1,13 @@
 // A plain socket in the test plays the partner, byte by byte, including a hostile one.
 #include "NetTestSupport.h"
-
 #include "platform/ResourceIds.h"
+#include "rules/MoveText.h"
 #include "tests/support/FakeMessageBox.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +82,7 @@ protected:
     CDialogScript m_dialogs;
     const int m_nPort = FreeLoopbackPort();
     CRecordingView m_view;
-    CChessDoc m_doc {m_nPort};
+    CChessDoc m_doc{m_nPort};
 };
 
 TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
@@ -98,7 +97,8 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     // Game > New Game, Yes: the close text, then the connection closes.
     m_boxes.m_answers.push_back(ids::IDYES);
     m_doc.OnNewDocument();
-    EXPECT_TRUE(ProcessEventsUntil([&] { return pPeer->state() != QAbstractSocket::ConnectedState; }));
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return pPeer->state() != QAbstractSocket::ConnectedState; }));
     EXPECT_EQ(ReadAll(*pPeer), "close.");
     m_dialogs.Then(CDialogScript::Cancel());
     m_doc.NewGame();
@@ -113,7 +113,8 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     EXPECT_EQ(ReadAll(*pPeer), "");
 }
 
-struct HostileCase {
+struct HostileCase
+{
     const char* szName;
     bool bDocRed;
     std::vector<std::string> chunks;
@@ -123,19 +124,19 @@ struct HostileCase {
 // Red's cannon (7,2) -> (4,2) in the pieces the connection happens to deliver, or spoilt.
 const std::vector<HostileCase>& HostileCases()
 {
-    static const std::vector<HostileCase> cases {
+    static const std::vector<HostileCase> cases{
         {"WholeMessage", false, {"r(7,2)(4,2)."}, true},
         {"SplitInTwo", false, {"r(7,2", ")(4,2)."}, true},
-        {"SplitInTwelve", false,
-            {"r", "(", "7", ",", "2", ")", "(", "4", ",", "2", ")", "."}, true},
+        {"SplitInTwelve", false, {"r", "(", "7", ",", "2", ")", "(", "4", ",", "2", ")", "."},
+            true},
         {"GarbageBeforeInOneChunk", false, {"hello.r(7,2)(4,2)."}, true},
         {"FloodThenMove", false, {std::string(100000, 'x'), ".r(7,2)(4,2)."}, true},
         {"GarbageOnly", false, {"zzz.", std::string("\x01\xff\x00.", 4)}, false},
         {"LongRunGluedToMove", false, {std::string(60, '0'), "r(7,2)(4,2)."}, false},
         {"OffTheBoard", false, {"r(9,2)(4,2)."}, false},
         {"LocalPlayersPiece", false, {"r(1,7)(4,7)."}, false}, // the document's black cannon
-        {"IllegalMove", false, {"r(0,0)(0,5)."}, false},       // a chariot over a soldier
-        {"OutOfTurn", true, {"b(7,7)(4,7)."}, false},          // black on red's turn
+        {"IllegalMove", false, {"r(0,0)(0,5)."}, false}, // a chariot over a soldier
+        {"OutOfTurn", true, {"b(7,7)(4,7)."}, false}, // black on red's turn
     };
     return cases;
 }
@@ -148,6 +149,7 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
         std::unique_ptr<QTcpSocket> pPeer = StartGame(row.bDocRed);
         for (const std::string& strChunk : row.chunks) {
             Send(*pPeer, strChunk);
+            // Out of this socket, and (most likely) read by the document as a chunk of its own.
             ProcessEventsUntil([&] { return pPeer->bytesToWrite() == 0; });
             ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(2));
         }
@@ -182,10 +184,9 @@ TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
             }
         });
         pPeer = Connect(true);
-        ASSERT_TRUE(ProcessEventsUntil([this] {
-            return m_boxes.ShownIds().size() == 2 && !m_doc.m_hPeerSocket;
-        }));
-        ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+        ASSERT_TRUE(ProcessEventsUntil(
+            [this] { return m_boxes.ShownIds().size() == 2 && !m_doc.m_hPeerSocket; }));
+        LetLateEventsArrive();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
         EXPECT_FALSE(m_doc.m_pGame);
     }
@@ -197,35 +198,57 @@ TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
 
 TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
 {
-    std::unique_ptr<QTcpSocket> pPeer = StartGame(false);
-    // Red (the test) walks a soldier over and takes the general through a cannon screen;
-    // black (the document) only moves a chariot up and back.
-    const std::vector<std::string> redMoves {"r(4,3)(4,4).", "r(4,4)(4,5).", "r(4,5)(4,6).",
-        "r(1,2)(4,2)."};
-    for (std::size_t i = 0; i < redMoves.size(); ++i) {
-        Send(*pPeer, redMoves[i]);
-        ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
-        DropRed(m_doc, 0, i % 2 == 0 ? 9 : 8, 0, i % 2 == 0 ? 8 : 9);
-        ASSERT_EQ(Read(*pPeer, 12).size(), 12U);
+    // Red walks a soldier over and takes the general through a cannon screen; black only
+    // moves a chariot up and back. The winner is shown after a received move (the document
+    // plays black) or after the document's own drop (it plays red).
+    struct Step
+    {
+        int fx, fy, tx, ty;
+    };
+    const Step redMoves[] = {{4, 3, 4, 4}, {4, 4, 4, 5}, {4, 5, 4, 6}, {1, 2, 4, 2}, {4, 2, 4, 9}};
+    const Step blackMoves[] = {{0, 9, 0, 8}, {0, 8, 0, 9}, {0, 9, 0, 8}, {0, 8, 0, 9}};
+    for (bool bDocRed : {false, true}) {
+        SCOPED_TRACE(bDocRed ? "won by the document's drop" : "won by a received move");
+        std::unique_ptr<QTcpSocket> pPeer = StartGame(bDocRed);
+        const auto play = [&](const Step& step, bool bRed) {
+            if (bRed == bDocRed) {
+                DropRed(m_doc, step.fx, step.fy, step.tx, step.ty);
+                EXPECT_EQ(Read(*pPeer, 12).size(), 12U);
+            } else {
+                Send(*pPeer, WriteMoveText(bRed ? 'r' : 'b', {step.fx, step.fy, step.tx, step.ty}));
+                EXPECT_TRUE(ProcessEventsUntil(
+                    [this] { return !m_doc.m_pGame || m_doc.m_pGame->m_nSideToMove == 1; }));
+            }
+        };
+        for (std::size_t i = 0; i < std::size(blackMoves); ++i) {
+            play(redMoves[i], true);
+            play(blackMoves[i], false);
+        }
+        m_boxes.Clear();
+        // While the winner is shown the partner sends its close text and leaves.
+        m_boxes.OnShow(ids::IDP_RED_WINS, [&] {
+            Send(*pPeer, "close.");
+            pPeer->disconnectFromHost();
+            ProcessEventsUntil([this] {
+                return m_doc.m_hPeerSocket->state() == QAbstractSocket::UnconnectedState;
+            });
+        });
+        if (!bDocRed)
+            m_dialogs.Then(CDialogScript::Cancel()); // New Game follows a received win only
+        const Step& winning = redMoves[std::size(blackMoves)];
+        if (bDocRed)
+            DropRed(m_doc, winning.fx, winning.fy, winning.tx, winning.ty); // the partner is gone
+        else
+            play(winning, true);
+        ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
+        LetLateEventsArrive();
+        EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS));
+        EXPECT_FALSE(m_doc.m_hPeerSocket);
+        EXPECT_EQ(m_view.m_nRunningClock, -1);
     }
-    m_boxes.Clear();
-    // While the winner is shown the partner sends its close text and leaves.
-    m_boxes.OnShow(ids::IDP_RED_WINS, [&] {
-        Send(*pPeer, "close.");
-        pPeer->disconnectFromHost();
-        ProcessEventsUntil(
-            [this] { return m_doc.m_hPeerSocket->state() == QAbstractSocket::UnconnectedState; });
-    });
-    m_dialogs.Then(CDialogScript::Cancel());
-    Send(*pPeer, "r(4,2)(4,9).");
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(50));
-    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS));
-    EXPECT_EQ(m_view.m_nRunningClock, -1);
-
     // The acceptor waits again.
     m_boxes.Clear();
-    pPeer = StartGame(true);
+    std::unique_ptr<QTcpSocket> pPeer = StartGame(true);
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED));
 }
 
@@ -269,18 +292,19 @@ protected:
     std::string m_strReply = "r";
     bool m_bCloseAfterReply = false;
     CRecordingView m_view;
-    CChessDoc m_doc {FreeLoopbackPort()};
+    CChessDoc m_doc{FreeLoopbackPort()};
 };
 
 TEST_F(RawAcceptorTest, SideReplyDecidesTheColour)
 {
-    struct Case {
+    struct Case
+    {
         const char* szReply;
         int nExpectedBox;
         int bLocalRed;
     };
-    for (const Case& row : {Case {"r", ids::IDP_YOU_ARE_BLACK, 0}, Case {"b", ids::IDP_YOU_ARE_RED, 1},
-             Case {"x", ids::IDP_YOU_ARE_RED, 1}}) {
+    for (const Case& row : {Case{"r", ids::IDP_YOU_ARE_BLACK, 0},
+             Case{"b", ids::IDP_YOU_ARE_RED, 1}, Case{"x", ids::IDP_YOU_ARE_RED, 1}}) {
         SCOPED_TRACE(row.szReply);
         m_strReply = row.szReply;
         ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
@@ -306,11 +330,44 @@ TEST_F(RawAcceptorTest, AMoveRightBehindTheReplyIsKept)
     EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12); // red cannon
 }
 
+TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
+{
+    // Noticed while "You are black side player." is open (no game is made), or only once
+    // the game runs (it ends at once).
+    for (bool bNoticedInTheBox : {true, false}) {
+        SCOPED_TRACE(bNoticedInTheBox ? "noticed in the box" : "noticed in the game");
+        m_strReply = "r";
+        m_bCloseAfterReply = true;
+        if (bNoticedInTheBox) {
+            m_boxes.OnShow(ids::IDP_YOU_ARE_BLACK, [this] {
+                ProcessEventsUntil([this] {
+                    return m_doc.m_hConnectSocket->state() == QAbstractSocket::UnconnectedState;
+                });
+            });
+        }
+        ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+        if (bNoticedInTheBox) {
+            EXPECT_FALSE(m_doc.m_pGame);
+        }
+        EXPECT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame; }));
+        LetLateEventsArrive();
+        EXPECT_THAT(
+            m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_BLACK, ids::IDP_OPPONENT_CLOSED));
+        // Like after any game, connecting again needs a new set-up.
+        m_boxes.Clear();
+        m_dialogs.Then(
+            CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+        m_doc.OnConnectTo();
+        EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
+    }
+}
+
 TEST_F(RawAcceptorTest, FailedConnectsLeaveTheConnectorReady)
 {
     const int nListening = m_listener.serverPort();
     const int nNobody = FreeLoopbackPort();
-    struct Case {
+    struct Case
+    {
         const char* szName;
         QString strAddress;
         int nPort;

@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -20,12 +19,43 @@ protected:
 
     void SetSpacing(int nSpacing) { m_view.m_nSpacingX = m_view.m_nSpacingY = nSpacing; }
 
-    QImage Render()
+    // The view as drawn on a device with `nScale` device pixels a pixel.
+    QImage Render(int nScale = 1)
     {
-        QImage image(m_view.size(), QImage::Format_RGB32);
+        QImage image(m_view.size() * nScale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(nScale);
         image.fill(Qt::gray);
         m_view.render(&image);
         return image;
+    }
+
+    // Every piece's cell of `strip` appears on its point in `withPieces`, except where the
+    // strip has its green key: there `board` (the same paint without pieces) shows through.
+    void ExpectPiecesOver(
+        const QImage& board, const QImage& withPieces, const QImage& strip, int nScale)
+    {
+        const int s = 36 * nScale;
+        ASSERT_EQ(strip.size(), QSize(14 * s, s));
+        int nKeyPixels = 0;
+        for (int nPiece = 0; nPiece < m_doc.m_pGame->m_pieces.GetCount(); ++nPiece) {
+            const CChessPiece* pPiece = m_doc.m_pGame->m_pieces.GetAt(nPiece);
+            const int dx = (m_view.FileToX(pPiece->m_nX) - 18) * nScale;
+            const int dy = (m_view.RankToY(pPiece->m_nY) - 18) * nScale;
+            const int sx = s * pPiece->GetImageIndex();
+            for (int j = 0; j < s; ++j) {
+                for (int i = 0; i < s; ++i) {
+                    const QRgb source = strip.pixel(sx + i, j) & RGB_MASK;
+                    const bool bKey = source == (qRgb(0, 255, 0) & RGB_MASK);
+                    nKeyPixels += bKey;
+                    const QRgb expected = bKey ? board.pixel(dx + i, dy + j) : source;
+                    if ((withPieces.pixel(dx + i, dy + j) & RGB_MASK) != (expected & RGB_MASK)) {
+                        ADD_FAILURE() << "piece " << nPiece << " pixel " << i << "," << j;
+                        return;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(nKeyPixels, 32 * 4 * 20 * nScale * nScale) << "every cell has keyed corners";
     }
 
     bool IsBlack(const QImage& image, int x, int y) const
@@ -38,10 +68,11 @@ protected:
     }
 
     CStandInDocument m_doc;
-    CChessView m_view {&m_doc, nullptr};
+    CChessView m_view{&m_doc, nullptr};
 };
 
-struct PixelExpectation {
+struct PixelExpectation
+{
     const char* what;
     int x, y;
     bool bBlack;
@@ -50,7 +81,8 @@ struct PixelExpectation {
 void ExpectPixels(const QImage& image, std::initializer_list<PixelExpectation> pixels)
 {
     for (const PixelExpectation& p : pixels) {
-        SCOPED_TRACE(std::string(p.what) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+        SCOPED_TRACE(
+            std::string(p.what) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
         EXPECT_EQ((image.pixel(p.x, p.y) & RGB_MASK) == 0, p.bBlack);
     }
 }
@@ -62,25 +94,36 @@ TEST_F(ViewDraw, GridAtSpacing48)
     const QImage image = Render();
     ExpectPixels(image,
         {
-            {"rank 8", 100, 80, true}, {"rank 1", 400, 416, true},
-            {"between lines", 100, 100, false}, {"file 1 above the river", 80, 200, true},
-            {"file 1 in the river", 80, 248, false}, {"file 7 in the river", 368, 248, false},
-            {"file 7 below the river", 368, 300, true}, {"file 0 across the river", 32, 248, true},
-            {"file 8 across the river", 416, 248, true}, {"bottom frame", 300, 464, true},
-            {"top frame", 300, 32, true}, {"river bank rank 4", 200, 272, true},
+            {"rank 8", 100, 80, true},
+            {"rank 1", 400, 416, true},
+            {"between lines", 100, 100, false},
+            {"file 1 above the river", 80, 200, true},
+            {"file 1 in the river", 80, 248, false},
+            {"file 7 in the river", 368, 248, false},
+            {"file 7 below the river", 368, 300, true},
+            {"file 0 across the river", 32, 248, true},
+            {"file 8 across the river", 416, 248, true},
+            {"bottom frame", 300, 464, true},
+            {"top frame", 300, 32, true},
+            {"river bank rank 4", 200, 272, true},
             {"river bank rank 5", 200, 224, true},
             {"near palace diagonal up", 200, 440, true},
             {"near palace diagonal down", 248, 440, true},
-            {"far palace diagonal down", 200, 56, true}, {"far palace diagonal up", 248, 56, true},
+            {"far palace diagonal down", 200, 56, true},
+            {"far palace diagonal up", 248, 56, true},
             {"no diagonal outside the palace", 296, 440, false},
             {"no diagonal outside the far palace", 152, 56, false},
             // Marker at (1, 2), centre (80, 368): corners 3 px off the centre, arms to 12 px.
-            {"marker upper left", 77, 360, true}, {"marker upper left arm", 70, 365, true},
-            {"marker lower right", 83, 376, true}, {"marker lower right arm", 90, 371, true},
+            {"marker upper left", 77, 360, true},
+            {"marker upper left arm", 70, 365, true},
+            {"marker lower right", 83, 376, true},
+            {"marker lower right arm", 90, 371, true},
             {"marker leaves the centre's corner clear", 78, 366, false},
             // Edge files: one pair of corners only.
-            {"marker (0,3) right pair", 35, 310, true}, {"marker (0,3) no left pair", 29, 310, false},
-            {"marker (8,6) left pair", 413, 166, true}, {"marker (8,6) no right pair", 419, 166, false},
+            {"marker (0,3) right pair", 35, 310, true},
+            {"marker (0,3) no left pair", 29, 310, false},
+            {"marker (8,6) left pair", 413, 166, true},
+            {"marker (8,6) no right pair", 419, 166, false},
             {"beyond the board", 450, 300, false},
         });
     EXPECT_TRUE(IsBackground(image, 100, 100)) << "the window colour behind the board";
@@ -92,12 +135,16 @@ TEST_F(ViewDraw, GridAtSpacing36)
     const QImage image = Render();
     ExpectPixels(image,
         {
-            {"rank 8", 100, 68, true}, {"file 1 above the river", 68, 150, true},
-            {"file 1 in the river", 68, 194, false}, {"file 0 across the river", 32, 194, true},
-            {"bottom frame", 300, 356, true}, {"right frame", 320, 300, true},
+            {"rank 8", 100, 68, true},
+            {"file 1 above the river", 68, 150, true},
+            {"file 1 in the river", 68, 194, false},
+            {"file 0 across the river", 32, 194, true},
+            {"bottom frame", 300, 356, true},
+            {"right frame", 320, 300, true},
             {"near palace diagonal", 158, 338, true},
             // Marker at (1, 2), centre (68, 284): corners 2 px off, arms to 9 px.
-            {"marker upper left", 66, 278, true}, {"marker upper left arm", 60, 282, true},
+            {"marker upper left", 66, 278, true},
+            {"marker upper left arm", 60, 282, true},
             {"marker (0,3) no left pair", 29, 244, false},
         });
 }
@@ -106,34 +153,19 @@ TEST_F(ViewDraw, PiecesAreTheirCellsWithTheKeyShowingTheBoard)
 {
     const QImage board = Render();
     m_doc.StartGame();
-    const QImage withPieces = Render();
-    const QImage strip(res::PIECES);
-    ASSERT_EQ(m_view.m_bmpPieces, strip);
-    ASSERT_EQ(strip.size(), QSize(504, 36));
-
-    int nKeyPixels = 0;
-    for (int nPiece = 0; nPiece < m_doc.m_pGame->m_pieces.GetCount(); ++nPiece) {
-        const CChessPiece* pPiece = m_doc.m_pGame->m_pieces.GetAt(nPiece);
-        const int dx = m_view.FileToX(pPiece->m_nX) - 18;
-        const int dy = m_view.RankToY(pPiece->m_nY) - 18;
-        const int sx = 36 * pPiece->GetImageIndex();
-        for (int j = 0; j < 36; ++j) {
-            for (int i = 0; i < 36; ++i) {
-                const QRgb source = strip.pixel(sx + i, j) & RGB_MASK;
-                const bool bKey = source == (qRgb(0, 255, 0) & RGB_MASK);
-                nKeyPixels += bKey;
-                const QRgb expected = bKey ? board.pixel(dx + i, dy + j) : source;
-                if ((withPieces.pixel(dx + i, dy + j) & RGB_MASK) != (expected & RGB_MASK)) {
-                    ADD_FAILURE() << "piece " << nPiece << " pixel " << i << "," << j;
-                    return;
-                }
-            }
-        }
-    }
-    EXPECT_GT(nKeyPixels, 32 * 4 * 20) << "every cell has keyed corners";
+    ASSERT_EQ(m_view.m_bmpPieces, QImage(res::PIECES));
+    ExpectPiecesOver(board, Render(), QImage(res::PIECES), 1);
     // The red chariot at (0, 0) starts at (14, 446): its corner is the background.
+    const QImage withPieces = Render();
     EXPECT_TRUE(IsBackground(withPieces, 14, 446));
     EXPECT_FALSE(IsBackground(withPieces, 32, 464));
+}
+
+TEST_F(ViewDraw, DoubleDensityScreensGetTheDoubleDensityStrip)
+{
+    const QImage board = Render(2);
+    m_doc.StartGame();
+    ExpectPiecesOver(board, Render(2), QImage(res::PIECES_2X), 2);
 }
 
 TEST_F(ViewDraw, StripStaysAsLoadedAfterManyPaints)

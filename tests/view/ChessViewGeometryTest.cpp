@@ -3,12 +3,12 @@
 #include "view/Clock.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
 
-struct PixelCase {
+struct PixelCase
+{
     const char* name;
     int nSpacing;
     int px, py;
@@ -38,24 +38,24 @@ TEST_P(HitTest, PointFromPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(View, HitTest,
-    ::testing::Values(PixelCase {"TopLeftCellEnd48", 48, 55, 55, 1, 0, 9},
-        PixelCase {"NextCellStarts48", 48, 56, 56, 1, 1, 8},
-        PixelCase {"BottomRightCellEnd48", 48, 439, 487, 1, 8, 0},
-        PixelCase {"RightOfBoard48", 48, 440, 300, 0, 0, 0},
-        PixelCase {"BelowBoard48", 48, 300, 488, 0, 0, 0},
-        PixelCase {"CentreOfPoint48", 48, 224, 272, 1, 4, 4},
-        PixelCase {"LeftCellStart48", 48, 8, 8, 1, 0, 9},
-        PixelCase {"CapturedLeftTruncatesToFileZero48", 48, -39, 100, 1, 0, 8},
-        PixelCase {"CapturedLeftOutside48", 48, -40, 100, 0, 0, 0},
-        PixelCase {"CapturedAboveTruncatesToRankNine48", 48, 100, -39, 1, 1, 9},
-        PixelCase {"CapturedAboveOutside48", 48, 100, -40, 0, 0, 0},
-        PixelCase {"TopLeftCellEnd36", 36, 49, 49, 1, 0, 9},
-        PixelCase {"NextCellStarts36", 36, 50, 50, 1, 1, 8},
-        PixelCase {"BottomRightCellEnd36", 36, 337, 373, 1, 8, 0},
-        PixelCase {"RightOfBoard36", 36, 338, 200, 0, 0, 0},
-        PixelCase {"BelowBoard36", 36, 200, 374, 0, 0, 0},
-        PixelCase {"CapturedLeftTruncatesToFileZero36", 36, -21, 100, 1, 0, 7},
-        PixelCase {"CapturedLeftOutside36", 36, -22, 100, 0, 0, 0}),
+    ::testing::Values(PixelCase{"TopLeftCellEnd48", 48, 55, 55, 1, 0, 9},
+        PixelCase{"NextCellStarts48", 48, 56, 56, 1, 1, 8},
+        PixelCase{"BottomRightCellEnd48", 48, 439, 487, 1, 8, 0},
+        PixelCase{"RightOfBoard48", 48, 440, 300, 0, 0, 0},
+        PixelCase{"BelowBoard48", 48, 300, 488, 0, 0, 0},
+        PixelCase{"CentreOfPoint48", 48, 224, 272, 1, 4, 4},
+        PixelCase{"LeftCellStart48", 48, 8, 8, 1, 0, 9},
+        PixelCase{"CapturedLeftTruncatesToFileZero48", 48, -39, 100, 1, 0, 8},
+        PixelCase{"CapturedLeftOutside48", 48, -40, 100, 0, 0, 0},
+        PixelCase{"CapturedAboveTruncatesToRankNine48", 48, 100, -39, 1, 1, 9},
+        PixelCase{"CapturedAboveOutside48", 48, 100, -40, 0, 0, 0},
+        PixelCase{"TopLeftCellEnd36", 36, 49, 49, 1, 0, 9},
+        PixelCase{"NextCellStarts36", 36, 50, 50, 1, 1, 8},
+        PixelCase{"BottomRightCellEnd36", 36, 337, 373, 1, 8, 0},
+        PixelCase{"RightOfBoard36", 36, 338, 200, 0, 0, 0},
+        PixelCase{"BelowBoard36", 36, 200, 374, 0, 0, 0},
+        PixelCase{"CapturedLeftTruncatesToFileZero36", 36, -21, 100, 1, 0, 7},
+        PixelCase{"CapturedLeftOutside36", 36, -22, 100, 0, 0, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ViewGeometry, PointsToPixelsAtBothSpacings)
@@ -71,7 +71,8 @@ TEST(ViewGeometry, PointsToPixelsAtBothSpacings)
 
 namespace {
 
-struct ScreenCase {
+struct ScreenCase
+{
     const char* name;
     QSize screen;
     int nSpacing;
@@ -101,12 +102,12 @@ TEST_P(InitialUpdate, ChoosesSpacingSizesAndCentresTheFrame)
 INSTANTIATE_TEST_SUITE_P(View, InitialUpdate,
     ::testing::Values(
         // Taller than the screen: the top stays at 0 and the bottom passes the screen's end.
-        ScreenCase {"Vga", {640, 480}, 36, {82, 0, 476, 512}},
-        ScreenCase {"Svga", {800, 600}, 36, {162, 44, 476, 512}},
-        ScreenCase {"Xga", {1024, 768}, 48, {220, 68, 584, 632}},
-        ScreenCase {"WideButShort", {800, 480}, 48, {108, 0, 584, 632}},
-        ScreenCase {"NarrowerThanTheFrame", {500, 900}, 48, {0, 134, 584, 632}},
-        ScreenCase {"FullHd", {1920, 1080}, 48, {668, 224, 584, 632}}),
+        ScreenCase{"Vga", {640, 480}, 36, {82, 0, 476, 512}},
+        ScreenCase{"Svga", {800, 600}, 36, {162, 44, 476, 512}},
+        ScreenCase{"Xga", {1024, 768}, 48, {220, 68, 584, 632}},
+        ScreenCase{"WideButShort", {800, 480}, 48, {108, 0, 584, 632}},
+        ScreenCase{"NarrowerThanTheFrame", {500, 900}, 48, {0, 134, 584, 632}},
+        ScreenCase{"FullHd", {1920, 1080}, 48, {668, 224, 584, 632}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ViewInitialUpdate, CreatesClocksOnceRegistersZeroesThenRunsNewGame)
@@ -122,7 +123,7 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersZeroesThenRunsNewGame)
         EXPECT_EQ(view.m_pNearClock->Text(), "00:00:00");
     };
     view.OnInitialUpdate();
-    EXPECT_EQ(doc.m_calls, (std::vector<std::string> {"SetView", "NewGame"}));
+    EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"SetView", "NewGame"}));
     EXPECT_EQ(view.m_pFarClock->geometry(), QRect(464, 128, 100, 30));
     EXPECT_EQ(view.m_pNearClock->geometry(), QRect(464, 368, 100, 30));
     EXPECT_EQ(view.m_pFarClock->m_nTimerID, 5u);
@@ -174,5 +175,5 @@ TEST(ViewCommands, MovePieceAsksTheDocument)
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
     view.OnMovePiece();
-    EXPECT_EQ(doc.m_calls, (std::vector<std::string> {"EnterMove"}));
+    EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"EnterMove"}));
 }

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -48,7 +47,7 @@ protected:
     static constexpr int kRedCannon = 12;
 
     CStandInDocument m_doc;
-    CChessView m_view {&m_doc, nullptr};
+    CChessView m_view{&m_doc, nullptr};
 };
 
 } // namespace
@@ -65,7 +64,7 @@ TEST_F(ViewMouse, DragMovesThePieceWithTheDragCursorShownMeanwhile)
     EXPECT_EQ(QWidget::mouseGrabber(), &m_view);
     Move(At(2, 2));
     Release(At(2, 2) + QPoint(20, -20));
-    EXPECT_EQ(m_doc.m_calls, (Calls {"PickAt(1,0)", "DropAt(2,2)"}));
+    EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)", "DropAt(2,2)"}));
     EXPECT_EQ(KindAt(2, 2), kRedHorse);
     EXPECT_EQ(m_view.m_bButtonDown, 0);
     EXPECT_EQ(m_view.m_bDragging, 0);
@@ -83,7 +82,7 @@ TEST_F(ViewMouse, MovingWithoutASelectionChangesNothing)
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         Release(pixel);
     }
-    EXPECT_EQ(m_doc.m_calls, (Calls {"PickAt(4,4)", "DropAt(4,4)", "PickAt(0,9)", "DropAt(0,9)"}));
+    EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(4,4)", "DropAt(4,4)", "PickAt(0,9)", "DropAt(0,9)"}));
 }
 
 TEST_F(ViewMouse, PressOutsideThenReleaseOnAPointDropsTheEarlierSelection)
@@ -93,7 +92,7 @@ TEST_F(ViewMouse, PressOutsideThenReleaseOnAPointDropsTheEarlierSelection)
     Press({440, 300});
     EXPECT_EQ(m_view.m_bButtonDown, 0);
     Release(At(2, 2));
-    EXPECT_EQ(m_doc.m_calls, (Calls {"PickAt(1,0)", "DropAt(1,0)", "DropAt(2,2)"}));
+    EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)", "DropAt(1,0)", "DropAt(2,2)"}));
     EXPECT_EQ(KindAt(2, 2), kRedHorse);
 }
 
@@ -103,7 +102,7 @@ TEST_F(ViewMouse, ReleaseOutsideAfterADragRestoresTheCursorAndDropsNothing)
     Move(At(1, 1));
     ASSERT_TRUE(ShowsDragCursor());
     Release({-40, 100});
-    EXPECT_EQ(m_doc.m_calls, (Calls {"PickAt(1,0)"}));
+    EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)"}));
     EXPECT_FALSE(ShowsDragCursor());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_TRUE(m_doc.HasSelection());
@@ -115,7 +114,7 @@ TEST_F(ViewMouse, CapturedReleaseLeftOfTheBoardReachesFileZero)
     Press(At(0, 0)); // red chariot
     Move(At(0, 1));
     Release({-39, m_view.RankToY(2)});
-    EXPECT_EQ(m_doc.m_calls, (Calls {"PickAt(0,0)", "DropAt(0,2)"}));
+    EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(0,0)", "DropAt(0,2)"}));
     EXPECT_EQ(KindAt(0, 2), 11);
 }
 
@@ -143,7 +142,7 @@ TEST_F(ViewMouse, SecondPressOfADoubleClickIsNotAPick)
     QApplication::sendEvent(&m_view, &doubleClick);
     EXPECT_EQ(m_view.m_bButtonDown, 0);
     Release(At(4, 4));
-    EXPECT_EQ(m_doc.m_calls, (Calls {"PickAt(4,4)", "DropAt(4,4)", "DropAt(4,4)"}));
+    EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(4,4)", "DropAt(4,4)", "DropAt(4,4)"}));
 }
 
 TEST_F(ViewMouse, WithoutAGameEventsReachTheDocumentAndNothingHappens)
@@ -152,6 +151,6 @@ TEST_F(ViewMouse, WithoutAGameEventsReachTheDocumentAndNothingHappens)
     Press(At(1, 0));
     Move(At(2, 2));
     Release(At(2, 2));
-    EXPECT_EQ(m_doc.m_calls, (Calls {"PickAt(1,0)", "DropAt(2,2)"}));
+    EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)", "DropAt(2,2)"}));
     EXPECT_EQ(m_view.m_bDragging, 0);
 }

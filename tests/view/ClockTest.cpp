@@ -1,11 +1,11 @@
-#include "platform/TickCount.h"
-#include "platform/Tone.h"
 #include "view/Clock.h"
 
-#include <QImage>
-#include <gtest/gtest.h>
+#include "platform/TickCount.h"
+#include "platform/Tone.h"
 
+#include <QImage>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +19,8 @@ protected:
     ClockTest()
     {
         m_previousTicks = SetTickSource([this] { return m_dwNow; });
-        m_previousSink = SetToneSink([this](unsigned f, unsigned d) { m_tones.emplace_back(f, d); });
+        m_previousSink
+            = SetToneSink([this](unsigned f, unsigned d) { m_tones.emplace_back(f, d); });
         m_clock.resize(100, 30);
     }
     ~ClockTest() override
@@ -45,13 +46,14 @@ protected:
 
     std::uint32_t m_dwNow = 50000;
     int m_bBeep = 0;
-    CClock m_clock {5, &m_bBeep};
+    CClock m_clock{5, &m_bBeep};
     std::vector<std::pair<unsigned, unsigned>> m_tones;
     std::function<std::uint32_t()> m_previousTicks;
     std::function<void(unsigned, unsigned)> m_previousSink;
 };
 
-struct CountCase {
+struct CountCase
+{
     const char* name;
     std::uint16_t h, m, s;
     std::uint32_t dwStart;
@@ -77,16 +79,16 @@ TEST_P(ClockCount, AddsElapsedTimeWithFullCarries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, ClockCount,
-    ::testing::Values(CountCase {"SecondIntoMinute", 0, 0, 59, 0, {1000}, "00:01:00"},
-        CountCase {"SecondIntoHour", 0, 59, 59, 0, {1000}, "01:00:00"},
-        CountCase {"UnderASecondAddsNothing", 0, 0, 0, 0, {999}, "00:00:00"},
-        CountCase {"RemainderCarriedIntoNextTick", 0, 0, 0, 0, {999, 1}, "00:00:01"},
-        CountCase {"RemaindersAddUp", 0, 0, 0, 0, {1999, 1999, 2}, "00:00:04"},
-        CountCase {"SameTickIgnored", 0, 0, 7, 0, {0}, "00:00:07"},
-        CountCase {"SeventyFiveSecondsCarryTwoMinutes", 0, 0, 50, 0, {75000}, "00:02:05"},
-        CountCase {"LongGapCarriesHours", 0, 0, 0, 0, {3723000}, "01:02:03"},
-        CountCase {"HundredHoursTakeThreeDigits", 99, 59, 59, 0, {1000}, "100:00:00"},
-        CountCase {"TickCountWraps", 0, 0, 0, 0xFFFFFC18u, {1500, 500}, "00:00:02"}),
+    ::testing::Values(CountCase{"SecondIntoMinute", 0, 0, 59, 0, {1000}, "00:01:00"},
+        CountCase{"SecondIntoHour", 0, 59, 59, 0, {1000}, "01:00:00"},
+        CountCase{"UnderASecondAddsNothing", 0, 0, 0, 0, {999}, "00:00:00"},
+        CountCase{"RemainderCarriedIntoNextTick", 0, 0, 0, 0, {999, 1}, "00:00:01"},
+        CountCase{"RemaindersAddUp", 0, 0, 0, 0, {1999, 1999, 2}, "00:00:04"},
+        CountCase{"SameTickIgnored", 0, 0, 7, 0, {0}, "00:00:07"},
+        CountCase{"SeventyFiveSecondsCarryTwoMinutes", 0, 0, 50, 0, {75000}, "00:02:05"},
+        CountCase{"LongGapCarriesHours", 0, 0, 0, 0, {3723000}, "01:02:03"},
+        CountCase{"HundredHoursTakeThreeDigits", 99, 59, 59, 0, {1000}, "100:00:00"},
+        CountCase{"TickCountWraps", 0, 0, 0, 0xFFFFFC18u, {1500, 500}, "00:00:02"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ClockTest, FreshClockShowsZeroWithWhiteLamp)
@@ -182,7 +184,7 @@ TEST_F(ClockTest, BeepsAtStartOnlyWhileTheOptionIsOn)
     m_clock.Start();
     m_clock.Stop();
     m_clock.SetTime(0, 0, 1);
-    EXPECT_EQ(m_tones, (std::vector<std::pair<unsigned, unsigned>> {{1000, 100}}));
+    EXPECT_EQ(m_tones, (std::vector<std::pair<unsigned, unsigned>>{{1000, 100}}));
     m_bBeep = 0;
     m_clock.Start();
     EXPECT_EQ(m_tones.size(), 1u);

@@ -69,8 +69,8 @@ public:
 private:
     void Record(const char* pszName, int x, int y)
     {
-        m_calls.push_back(std::string(pszName) + "(" + std::to_string(x) + "," + std::to_string(y)
-            + ")");
+        m_calls.push_back(
+            std::string(pszName) + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
     }
 };
 

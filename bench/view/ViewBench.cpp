@@ -1,0 +1,162 @@
+// Painting the board with 32 pieces at spacing 48 into an image, next to a floor: the same
+// grid lines and 32 ready-made piece pixmaps drawn bare with QPainter.
+#include "resources/ResourcePaths.h"
+#include "tests/view/StandInDocument.h"
+#include "view/ChessView.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+constexpr QSize kViewSize(584, 500);
+
+// Board lines and marker corners as one list of segments, at spacing 48.
+std::vector<QLine> ThinLines(const CChessView& view)
+{
+    auto p = [&](int x, int y) { return QPoint(view.FileToX(x), view.RankToY(y)); };
+    std::vector<QLine> lines;
+    for (const int r : {1, 2, 3, 6, 7, 8})
+        lines.emplace_back(p(0, r), p(8, r));
+    for (int f = 1; f <= 7; ++f) {
+        lines.emplace_back(p(f, 9), p(f, 5));
+        lines.emplace_back(p(f, 4), p(f, 0));
+    }
+    lines.emplace_back(p(3, 0), p(5, 2));
+    lines.emplace_back(p(5, 0), p(3, 2));
+    lines.emplace_back(p(3, 7), p(5, 9));
+    lines.emplace_back(p(5, 7), p(3, 9));
+    const int markers[][2] = {{0, 3}, {0, 6}, {1, 2}, {1, 7}, {2, 3}, {2, 6}, {4, 3}, {4, 6},
+        {6, 3}, {6, 6}, {7, 2}, {7, 7}, {8, 3}, {8, 6}};
+    for (const auto& m : markers) {
+        const QPoint c = p(m[0], m[1]);
+        for (const int sx : {-1, 1}) {
+            if ((sx < 0 && m[0] == 0) || (sx > 0 && m[0] == 8))
+                continue;
+            for (const int sy : {-1, 1}) {
+                const QPoint corner = c + QPoint(sx * 3, sy * 3);
+                lines.emplace_back(corner, corner + QPoint(0, sy * 9));
+                lines.emplace_back(corner, corner + QPoint(sx * 9, 0));
+            }
+        }
+    }
+    return lines;
+}
+
+struct CBoardFixture
+{
+    CBoardFixture()
+    {
+        m_doc.StartGame();
+        m_view.resize(kViewSize);
+    }
+    CStandInDocument m_doc;
+    CChessView m_view{&m_doc, nullptr};
+    QImage m_image{kViewSize, QImage::Format_ARGB32_Premultiplied};
+    QColor m_background = m_view.palette().color(QPalette::Base);
+};
+
+// The view's own drawing on an erased image, clipped to `clip` like a paint event.
+void PaintView(CBoardFixture& f, const QRegion& clip)
+{
+    QPainter painter(&f.m_image);
+    painter.setClipRegion(clip);
+    painter.fillRect(clip.boundingRect(), f.m_background);
+    f.m_view.OnDraw(painter);
+}
+
+void BM_ViewRepaint(benchmark::State& state)
+{
+    CBoardFixture f;
+    const QRegion all(f.m_view.rect());
+    for (auto _ : state) {
+        PaintView(f, all);
+        benchmark::DoNotOptimize(f.m_image.constBits());
+    }
+}
+BENCHMARK(BM_ViewRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same through QWidget::render, with the widget machinery's own overhead.
+void BM_ViewRender(benchmark::State& state)
+{
+    CBoardFixture f;
+    for (auto _ : state) {
+        f.m_view.render(&f.m_image);
+        benchmark::DoNotOptimize(f.m_image.constBits());
+    }
+}
+BENCHMARK(BM_ViewRender)->Unit(benchmark::kMicrosecond);
+
+// What a move repaints: the 36 x 36 squares of its two points.
+void BM_ViewRepaintAfterMove(benchmark::State& state)
+{
+    CBoardFixture f;
+    const QRegion squares = QRegion(62, 446, 36, 36) + QRegion(110, 350, 36, 36);
+    for (auto _ : state) {
+        PaintView(f, squares);
+        benchmark::DoNotOptimize(f.m_image.constBits());
+    }
+}
+BENCHMARK(BM_ViewRepaintAfterMove)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorRepaint(benchmark::State& state)
+{
+    CBoardFixture f;
+    const std::vector<QLine> thin = ThinLines(f.m_view);
+    const QPoint c00(32, 464), c80(416, 464), c89(416, 32), c09(32, 32);
+    const QPoint frame[] = {c00, c80, c89, c09, c00};
+    const QLine banks[]
+        = {{QPoint(32, 272), QPoint(416, 272)}, {QPoint(32, 224), QPoint(416, 224)}};
+    std::vector<std::pair<QPoint, QPixmap>> pieces;
+    const QImage strip(res::PIECES);
+    IViewDocument::POSITION pos = f.m_doc.GetFirstPiecePosition();
+    while (pos) {
+        const CChessPiece* pPiece = f.m_doc.GetNextPiece(pos);
+        const QImage cell = strip.copy(36 * pPiece->GetImageIndex(), 0, 36, 36);
+        QPixmap pixmap = QPixmap::fromImage(cell);
+        pixmap.setMask(
+            QBitmap::fromImage(cell.createMaskFromColor(qRgb(0, 255, 0), Qt::MaskOutColor)));
+        // Premultiplied alpha is the raster engine's fastest format to blend from.
+        pieces.emplace_back(
+            QPoint(f.m_view.FileToX(pPiece->m_nX) - 18, f.m_view.RankToY(pPiece->m_nY) - 18),
+            QPixmap::fromImage(
+                pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    }
+    for (auto _ : state) {
+        QPainter painter(&f.m_image);
+        painter.fillRect(f.m_image.rect(), f.m_background);
+        // Lines along an axis as 1-pixel rectangles (whole spans), the diagonals as lines.
+        painter.setPen(QPen(Qt::black, 1));
+        for (const QLine& line : thin) {
+            if (line.dx() == 0 || line.dy() == 0)
+                painter.fillRect(QRect(line.p1(), line.p2()).normalized(), Qt::black);
+            else
+                painter.drawLine(line);
+        }
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawPolyline(frame, 5);
+        painter.drawLines(banks, 2);
+        for (const auto& [at, pixmap] : pieces)
+            painter.drawPixmap(at, pixmap);
+        painter.end();
+        benchmark::DoNotOptimize(f.m_image.constBits());
+    }
+}
+BENCHMARK(BM_FloorRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
