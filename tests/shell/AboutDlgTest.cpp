@@ -93,9 +93,8 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
         EXPECT_EQ(dlg.m_wndDescription->x(), 60);
         // The program's icon, left of the texts.
         const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
-        EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* pLabel) {
-            return !pLabel->pixmap().isNull() && pLabel->x() < 60;
-        }));
+        EXPECT_TRUE(std::ranges::any_of(labels,
+            [](const QLabel* pLabel) { return !pLabel->pixmap().isNull() && pLabel->x() < 60; }));
     });
     const QRect frame = Frame().frameGeometry();
     EXPECT_EQ(shown.frame.topLeft(),

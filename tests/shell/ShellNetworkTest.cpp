@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -60,41 +61,49 @@ class ShellNetwork : public ::testing::TestWithParam<bool>
 {
 protected:
     bool AcceptorRed() const { return GetParam(); }
-    CChessApp& Red() { return AcceptorRed() ? m_acceptor : m_connector; }
-    CChessApp& Black() { return AcceptorRed() ? m_connector : m_acceptor; }
+    CChessApp& Acceptor() { return *m_pAcceptor; }
+    CChessApp& Connector() { return *m_pConnector; }
+    CChessApp& Red() { return AcceptorRed() ? Acceptor() : Connector(); }
+    CChessApp& Black() { return AcceptorRed() ? Connector() : Acceptor(); }
+
+    // Both copies start for the network; the connector's player chooses Network > Connect to
+    // and the acceptor's answers the side question inside the connector's wait for the reply.
+    void Connect()
+    {
+        ASSERT_NE(m_nPort, 0);
+        m_script.m_steps.push_back(NewGameOk(0, 1));
+        Acceptor().InitInstance();
+        m_script.m_steps.push_back(NewGameOk(0, 0));
+        Connector().InitInstance();
+        ASSERT_EQ(Acceptor().m_pDocument->m_bNetReady, 1);
+        ASSERT_EQ(Connector().m_pDocument->m_bNetReady, 1);
+
+        m_script.m_steps.push_back(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+        m_messages.m_answers.push_back(AcceptorRed() ? ids::IDYES : ids::IDNO);
+        ChooseMenuItem(*Connector().m_pMainWnd, ids::ID_NETWORK_CONNECT);
+        ASSERT_TRUE(ProcessEventsUntil([this] {
+            return Acceptor().m_pDocument->m_pGame && Connector().m_pDocument->m_pGame;
+        }));
+        EXPECT_EQ(m_messages.ShownIds(),
+            (std::vector<int>{
+                ids::IDP_ASK_RED, AcceptorRed() ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED}));
+        EXPECT_EQ(Red().m_pDocument->m_bLocalRed, 1);
+        EXPECT_EQ(Black().m_pDocument->m_bLocalRed, 0);
+        EXPECT_EQ(RedFrameBoard(*Acceptor().m_pDocument), RedFrameBoard(*Connector().m_pDocument));
+        m_messages.Clear();
+    }
 
     CFakeMessageBox m_messages;
     CModalScript m_script;
     CLoopbackHost m_host;
     const int m_nPort = FreeLoopbackPort();
-    CChessApp m_acceptor{m_nPort};
-    CChessApp m_connector{0};
+    std::unique_ptr<CChessApp> m_pAcceptor = std::make_unique<CChessApp>(m_nPort);
+    std::unique_ptr<CChessApp> m_pConnector = std::make_unique<CChessApp>(0);
 };
 
 TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
 {
-    ASSERT_NE(m_nPort, 0);
-    m_script.m_steps.push_back(NewGameOk(0, 1));
-    m_acceptor.InitInstance();
-    m_script.m_steps.push_back(NewGameOk(0, 0));
-    m_connector.InitInstance();
-    ASSERT_EQ(m_acceptor.m_pDocument->m_bNetReady, 1);
-    ASSERT_EQ(m_connector.m_pDocument->m_bNetReady, 1);
-
-    // The connector's player chooses Network > Connect to; the acceptor's answers the side
-    // question inside the connector's wait for the reply.
-    m_script.m_steps.push_back(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
-    m_messages.m_answers.push_back(AcceptorRed() ? ids::IDYES : ids::IDNO);
-    ChooseMenuItem(*m_connector.m_pMainWnd, ids::ID_NETWORK_CONNECT);
-    ASSERT_TRUE(ProcessEventsUntil(
-        [this] { return m_acceptor.m_pDocument->m_pGame && m_connector.m_pDocument->m_pGame; }));
-    EXPECT_EQ(m_messages.ShownIds(),
-        (std::vector<int>{
-            ids::IDP_ASK_RED, AcceptorRed() ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED}));
-    EXPECT_EQ(Red().m_pDocument->m_bLocalRed, 1);
-    EXPECT_EQ(Black().m_pDocument->m_bLocalRed, 0);
-    EXPECT_EQ(RedFrameBoard(*m_acceptor.m_pDocument), RedFrameBoard(*m_connector.m_pDocument));
-    m_messages.Clear();
+    ASSERT_NO_FATAL_FAILURE(Connect());
 
     // The copy that receives the winning move opens its New Game dialog afterwards.
     m_script.m_steps.push_back(Dismiss);
@@ -116,18 +125,39 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
         EXPECT_EQ(mover.m_pView->m_pFarClock->m_bRunning, 1);
     }
     ASSERT_TRUE(ProcessEventsUntil([this] {
-        return !m_acceptor.m_pDocument->m_pGame && !m_connector.m_pDocument->m_pGame
+        return !Acceptor().m_pDocument->m_pGame && !Connector().m_pDocument->m_pGame
             && m_script.m_steps.empty();
     }));
     EXPECT_EQ(m_messages.ShownIds(), (std::vector<int>{ids::IDP_RED_WINS, ids::IDP_RED_WINS}));
     ASSERT_EQ(m_script.m_shown.size(), nDialogsBefore + 1);
     EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_NEW_GAME);
-    for (CChessApp* pApp : {&m_acceptor, &m_connector}) {
+    for (CChessApp* pApp : {m_pAcceptor.get(), m_pConnector.get()}) {
         EXPECT_EQ(pApp->m_pView->m_pNearClock->Text(), QStringLiteral("00:00:00"));
         EXPECT_EQ(pApp->m_pView->m_pFarClock->Text(), QStringLiteral("00:00:00"));
         // Both stay set up for the network: the menu items stay enabled.
         EXPECT_EQ(pApp->m_pDocument->m_bNetReady, 1);
     }
+}
+
+// Exit during a network game closes that copy at once, asking nothing; its partner is told
+// that the opponent closed the game when the program has ended.
+TEST_P(ShellNetwork, ExitDuringAGameTellsThePartnerWhenTheProgramEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    Drag(Red(), kRaid[0]);
+    ASSERT_TRUE(ProcessEventsUntil([this] {
+        return RedFrameBoard(*Acceptor().m_pDocument) == RedFrameBoard(*Connector().m_pDocument)
+            && Black().m_pView->m_pNearClock->m_bRunning;
+    }));
+
+    Connector().m_pMainWnd->OnCommand(ids::ID_APP_EXIT);
+    EXPECT_FALSE(Connector().m_pMainWnd->isVisible());
+    EXPECT_TRUE(m_messages.m_shown.empty());
+    m_pConnector.reset();
+
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !Acceptor().m_pDocument->m_pGame; }));
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_OPPONENT_CLOSED});
+    EXPECT_EQ(Acceptor().m_pView->m_pNearClock->Text(), QStringLiteral("00:00:00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ShellNetwork, ::testing::Bool(),
