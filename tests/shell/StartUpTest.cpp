@@ -45,6 +45,25 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
         StartUpCase{"CloseBox", [](CDialog& dlg) { dlg.close(); }, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(CShellTest, SmallScreensGetTheSmallBoardCentredOrAtTheTop)
+{
+    struct ScreenCase
+    {
+        QSize screen;
+        QRect frame;
+    };
+    // 512 pixels do not fit 480: the frame's top goes to 0 and it passes the bottom by 32.
+    const ScreenCase kScreens[]
+        = {{{640, 480}, {82, 0, 476, 512}}, {{800, 600}, {162, 44, 476, 512}}};
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(c.screen.width());
+        SetScreenSizeSource([&] { return c.screen; });
+        CChessApp app(0);
+        app.InitInstance();
+        EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
+    }
+}
+
 class NewGame : public CShellTest
 {
 };
