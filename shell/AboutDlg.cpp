@@ -2,34 +2,13 @@
 
 #include "VersionInfo.h"
 #include "platform/ResourceIds.h"
+#include "session/TemplateDlg.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 
 namespace {
-
-// The template is laid out in dialog units of its 8-point font: a horizontal unit is a quarter
-// of the font's average character width, a vertical unit an eighth of its height.
-constexpr double kPixelsPerUnitX = 1.5;
-constexpr double kPixelsPerUnitY = 1.625;
-
-QRect DialogUnits(int x, int y, int cx, int cy)
-{
-    auto px = [](int n) { return static_cast<int>(n * kPixelsPerUnitX); };
-    auto py = [](int n) { return static_cast<int>(n * kPixelsPerUnitY); };
-    return {px(x), py(y), px(cx), py(cy)};
-}
-
-QLabel* AddText(QWidget* pParent, int nId, const char* szText, const QRect& rect)
-{
-    auto* pLabel = new QLabel(QString::fromLatin1(szText), pParent);
-    pLabel->setObjectName(QString::number(nId));
-    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pLabel->setGeometry(rect);
-    return pLabel;
-}
 
 QString VersionString(std::string_view name)
 {
@@ -45,27 +24,20 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     : CDialog(pParent)
 {
     setObjectName(QString::number(ids::IDD_ABOUTBOX));
-    setWindowTitle(QStringLiteral("About chess"));
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
-    setFixedSize(DialogUnits(0, 0, 200, 82).size());
-
-    auto* pIcon = new QLabel(this);
-    const QRect iconRect = DialogUnits(11, 17, 18, 20);
-    pIcon->setGeometry(iconRect);
+    CDialogTemplate dlgTemplate(*this, QStringLiteral("About chess"), 200, 82);
+    // A static icon takes the size of its 32 x 32 icon wherever the template places it.
+    QLabel* pIcon = dlgTemplate.AddLabel(QString(), 11, 17, 18, 20, false);
+    pIcon->resize(32, 32);
     pIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    m_wndDescription
-        = AddText(this, ids::IDC_ABOUT_DESCRIPTION, "FileDescription", DialogUnits(40, 10, 119, 8));
-    m_wndVersion
-        = AddText(this, ids::IDC_ABOUT_VERSION, "ProductVersion", DialogUnits(40, 25, 119, 8));
-    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
-    pOk->setObjectName(QString::number(ids::IDOK));
-    pOk->setGeometry(DialogUnits(84, 60, 32, 14));
-    pOk->setDefault(true);
-    connect(pOk, &QPushButton::clicked, this, &CAboutDlg::accept);
-    m_wndCopyright
-        = AddText(this, ids::IDC_ABOUT_COPYRIGHT, "LegalCopyright", DialogUnits(40, 41, 119, 8));
+    auto addText = [&](int nId, const char* szText, int y) {
+        QLabel* pText = dlgTemplate.AddLabel(QString::fromLatin1(szText), 40, y, 119, 8, false);
+        pText->setObjectName(QString::number(nId));
+        return pText;
+    };
+    m_wndDescription = addText(ids::IDC_ABOUT_DESCRIPTION, "FileDescription", 10);
+    m_wndVersion = addText(ids::IDC_ABOUT_VERSION, "ProductVersion", 25);
+    dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 84, 60, 32, 14, true);
+    m_wndCopyright = addText(ids::IDC_ABOUT_COPYRIGHT, "LegalCopyright", 41);
 }
 
 void CAboutDlg::OnInitDialog()
@@ -78,7 +50,7 @@ void CAboutDlg::OnInitDialog()
     m_wndCopyright->setText(VersionString("LegalCopyright"));
 
     if (QWidget* pOwner = parentWidget()) {
-        winId(); // a window that exists knows the size of its frame, where the system tells it
+        winId();
         const QScreen* pScreen = pOwner->screen();
         move(CenterOver(pOwner->frameGeometry(), frameGeometry().size(),
             pScreen ? pScreen->geometry() : QRect()));

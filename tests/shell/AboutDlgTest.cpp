@@ -78,23 +78,26 @@ TEST_F(AboutBox, ShowsTheVersionInformationEveryTimeItOpens)
 
 TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
 {
+    Frame().move(100, 100); // where the box fits on the screen when centred over the frame
     const Shown shown = OpenAbout([](CAboutDlg& dlg) {
-        EXPECT_EQ(dlg.size(), QSize(300, 133)); // 200 x 82 dialog units
         for (int nId :
             {ids::IDC_ABOUT_DESCRIPTION, ids::IDC_ABOUT_VERSION, ids::IDC_ABOUT_COPYRIGHT})
             EXPECT_TRUE(dlg.findChild<QLabel*>(QString::number(nId))) << nId;
         auto* pOk = dlg.findChild<QPushButton*>(QString::number(ids::IDOK));
         ASSERT_TRUE(pOk);
         EXPECT_TRUE(pOk->isDefault());
-        EXPECT_EQ(pOk->geometry(), QRect(126, 97, 48, 22));
+        // The template centres OK: 84 + 32 / 2 of 200 units; it stands below the texts.
+        EXPECT_NEAR(pOk->geometry().center().x() * 2, dlg.width(), 3);
+        EXPECT_GT(pOk->y(), dlg.m_wndCopyright->geometry().bottom());
         // The texts stand one above the other, in the order description, version, copyright.
         EXPECT_LT(dlg.m_wndDescription->y(), dlg.m_wndVersion->y());
         EXPECT_LT(dlg.m_wndVersion->y(), dlg.m_wndCopyright->y());
-        EXPECT_EQ(dlg.m_wndDescription->x(), 60);
         // The program's icon, left of the texts.
         const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
-        EXPECT_TRUE(std::ranges::any_of(labels,
-            [](const QLabel* pLabel) { return !pLabel->pixmap().isNull() && pLabel->x() < 60; }));
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const QLabel* pLabel) {
+            return !pLabel->pixmap().isNull()
+                && pLabel->geometry().right() < dlg.m_wndDescription->x();
+        }));
     });
     const QRect frame = Frame().frameGeometry();
     EXPECT_EQ(shown.frame.topLeft(),
