@@ -8,7 +8,11 @@
 #include <X11/XKBlib.h>
 #endif
 
-std::optional<bool> IsLockOn(int nIndicatorId)
+namespace {
+
+LockStateSource g_lockStateSource;
+
+std::optional<bool> AskWindowSystem(int nIndicatorId)
 {
 #ifdef CHESS_HAVE_X11
     auto* pX11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -28,4 +32,17 @@ std::optional<bool> IsLockOn(int nIndicatorId)
     (void)nIndicatorId;
     return std::nullopt;
 #endif
+}
+
+} // namespace
+
+std::optional<bool> IsLockOn(int nIndicatorId)
+{
+    return g_lockStateSource ? g_lockStateSource(nIndicatorId) : AskWindowSystem(nIndicatorId);
+}
+
+LockStateSource SetLockStateSource(LockStateSource source)
+{
+    std::swap(g_lockStateSource, source);
+    return source;
 }

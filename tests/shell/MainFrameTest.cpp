@@ -1,9 +1,12 @@
 #include "ShellFixture.h"
+#include "shell/KeyLockState.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -184,6 +187,28 @@ TEST_F(MainFrame, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators)
         EXPECT_GT(pPane->minimumWidth(), 0);
     }
     EXPECT_LT(Frame().m_wndMessagePane->x(), Frame().m_indicatorPanes[ids::ID_INDICATOR_CAPS]->x());
+}
+
+TEST(KeyIndicators, ShowWhileTheirLockIsOnAndFollowTheKeys)
+{
+    std::map<int, bool> locks{{ids::ID_INDICATOR_CAPS, true}};
+    SetLockStateSource([&](int nId) -> std::optional<bool> {
+        if (nId == ids::ID_INDICATOR_SCRL)
+            return std::nullopt; // a lock the window system does not tell
+        return locks[nId];
+    });
+    CMainFrame frame;
+    auto text = [&](int nId) { return frame.m_indicatorPanes.at(nId)->text(); };
+    EXPECT_EQ(text(ids::ID_INDICATOR_CAPS), QStringLiteral("CAP"));
+    EXPECT_EQ(text(ids::ID_INDICATOR_NUM), QString());
+    EXPECT_EQ(text(ids::ID_INDICATOR_SCRL), QString());
+
+    // Caps Lock pressed off, Num Lock on: the panes change as the keys come up.
+    locks = {{ids::ID_INDICATOR_CAPS, false}, {ids::ID_INDICATOR_NUM, true}};
+    QTest::keyClick(&frame, Qt::Key_NumLock);
+    EXPECT_EQ(text(ids::ID_INDICATOR_CAPS), QString());
+    EXPECT_EQ(text(ids::ID_INDICATOR_NUM), QStringLiteral("NUM"));
+    SetLockStateSource({});
 }
 
 class Keys : public MainFrame
