@@ -2,6 +2,7 @@
 #include "platform/TickCount.h"
 #include "view/Clock.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -113,6 +114,27 @@ TEST_F(LocalGame, ARefusedDragChangesNothing)
     EXPECT_FALSE(PieceAt(2, 7));
     EXPECT_TRUE(m_messages.m_shown.empty());
     EXPECT_EQ(View().m_pNearClock->m_bRunning, 1);
+}
+
+TEST_F(LocalGame, MovePieceTakesATypedMove)
+{
+    Start();
+    const CChessPiece* pHorse = PieceAt(1, 0);
+    for (const char* szText : {"r(1,0)(1,2)", "not a move", "r(1,0)(2,2)"}) {
+        SCOPED_TRACE(szText);
+        m_script.m_steps.push_back([szText](CDialog& dlg) {
+            auto* pStep = dlg.findChild<QLineEdit*>(QString::number(ids::IDC_STEP));
+            ASSERT_TRUE(pStep);
+            pStep->setText(QString::fromLatin1(szText));
+            ClickButton(dlg, ids::IDOK);
+        });
+        Frame().MenuAction(ids::ID_MOVE_PIECE)->trigger();
+        EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_MOVE_STEP);
+    }
+    EXPECT_EQ(PieceAt(2, 2), pHorse); // only the last text is a move the rules allow
+    EXPECT_FALSE(PieceAt(1, 0));
+    EXPECT_EQ(View().m_pFarClock->m_bRunning, 1);
+    EXPECT_TRUE(m_messages.m_shown.empty());
 }
 
 } // namespace
