@@ -32,15 +32,30 @@ int CDialog::DoModal()
     return result() == QDialog::Accepted ? ids::IDOK : ids::IDCANCEL;
 }
 
-bool CDialog::UpdateData(bool bSaveAndValidate) { return DoDataExchange(bSaveAndValidate); }
+bool CDialog::UpdateData(bool bSaveAndValidate)
+{
+    return DoDataExchange(bSaveAndValidate);
+}
 
-void CDialog::accept() { OnOK(); }
+void CDialog::accept()
+{
+    OnOK();
+}
 
-void CDialog::reject() { OnCancel(); }
+void CDialog::reject()
+{
+    OnCancel();
+}
 
-void CDialog::OnInitDialog() { UpdateData(false); }
+void CDialog::OnInitDialog()
+{
+    UpdateData(false);
+}
 
-bool CDialog::DoDataExchange(bool) { return true; }
+bool CDialog::DoDataExchange(bool)
+{
+    return true;
+}
 
 void CDialog::OnOK()
 {
@@ -48,7 +63,10 @@ void CDialog::OnOK()
         EndDialog(ids::IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(ids::IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(ids::IDCANCEL);
+}
 
 void CDialog::EndDialog(int nResult)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <functional>
 
 // Base of the program's modal dialogs, in the shape the dialogs are specified: DoModal runs

@@ -52,7 +52,8 @@ std::string FormatMessageText(int nStringId, std::initializer_list<std::string_v
 
 int AfxMessageBox(int nStringId, std::initializer_list<std::string_view> args)
 {
-    return g_pPresenter->Present({nStringId, FormatMessageText(nStringId, args), ButtonsOf(nStringId)});
+    return g_pPresenter->Present(
+        {nStringId, FormatMessageText(nStringId, args), ButtonsOf(nStringId)});
 }
 
 IMessageBoxPresenter* SetMessageBoxPresenter(IMessageBoxPresenter* pPresenter)

@@ -8,7 +8,8 @@
 
 // One message box, as the user is to see it: caption "chess", the text of a string-table
 // entry with its %1, %2 ... filled in, and that entry's buttons.
-struct MessageRequest {
+struct MessageRequest
+{
     int nStringId;
     std::string strText;
     MessageButtons buttons;

@@ -8,7 +8,8 @@
 
 namespace {
 
-struct StringEntry {
+struct StringEntry
+{
     int nId;
     std::string_view text;
 };
@@ -53,7 +54,7 @@ static_assert(std::ranges::is_sorted(kStrings, {}, &StringEntry::nId));
 std::string_view LoadString(int nId)
 {
     auto it = std::ranges::lower_bound(kStrings, nId, {}, &StringEntry::nId);
-    return it != kStrings.end() && it->nId == nId ? it->text : std::string_view {};
+    return it != kStrings.end() && it->nId == nId ? it->text : std::string_view{};
 }
 
 MessageButtons ButtonsOf(int nId)

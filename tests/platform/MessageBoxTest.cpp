@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+
 #include "platform/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
 

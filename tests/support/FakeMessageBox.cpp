@@ -7,7 +7,10 @@ CFakeMessageBox::CFakeMessageBox()
 {
 }
 
-CFakeMessageBox::~CFakeMessageBox() { SetMessageBoxPresenter(m_pPrevious); }
+CFakeMessageBox::~CFakeMessageBox()
+{
+    SetMessageBoxPresenter(m_pPrevious);
+}
 
 int CFakeMessageBox::Present(const MessageRequest& request)
 {
