@@ -10,13 +10,13 @@ std::function<void(unsigned, unsigned)> g_toneSink;
 
 using PlayTone = void (*)(unsigned, unsigned);
 
-// The audio module: beside the installed program (CHESS_TONE_MODULE_RELATIVE, from its bin
-// folder), else where the build put it. Null when neither loads: the tone is then silent.
+// The audio module, looked for relative to the running program only: where it is installed,
+// else where the build tree puts it. Null when neither loads: the tone is then silent.
 PlayTone LoadToneModule()
 {
-    const QString strInstalled = QDir(QCoreApplication::applicationDirPath())
-                                     .filePath(QStringLiteral(CHESS_TONE_MODULE_RELATIVE));
-    for (const QString& strPath : {strInstalled, QStringLiteral(CHESS_TONE_MODULE_BUILT)}) {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& strPath : {programDir.filePath(QStringLiteral(CHESS_TONE_MODULE_RELATIVE)),
+             programDir.filePath(QStringLiteral(CHESS_TONE_MODULE_BUILT))}) {
         QLibrary module(strPath);
         module.setLoadHints(QLibrary::PreventUnloadHint);
         if (auto pPlay = reinterpret_cast<PlayTone>(module.resolve("ChessPlayTone")))
