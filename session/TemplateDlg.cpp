@@ -61,8 +61,8 @@ void ExchangeIntoEdit(QLineEdit* pEdit, const QString& strValue)
     pEdit->setCursorPosition(0);
 }
 
-// The templates' 8-point face where the system has it. Elsewhere its sans-serif face, which is
-// also where asking for the missing face ends, but found without the search for a stand-in that
+// The templates' 8-point face where the system has it. Elsewhere the system's sans-serif face:
+// what asking for the missing face gives too, but found without the search for a stand-in that
 // a missing face costs.
 QFont DialogFont()
 {
