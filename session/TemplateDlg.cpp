@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceIds.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,6 +61,19 @@ void ExchangeIntoEdit(QLineEdit* pEdit, const QString& strValue)
     pEdit->setCursorPosition(0);
 }
 
+// The templates' 8-point face where the system has it. Elsewhere the system's sans-serif face:
+// what asking for the missing face gives too, but found without the search for a stand-in that
+// a missing face costs.
+QFont DialogFont()
+{
+    const QString strTemplateFace = QStringLiteral("MS Sans Serif");
+    QFont font(
+        QFontDatabase::hasFamily(strTemplateFace) ? strTemplateFace : QStringLiteral("Sans Serif"),
+        8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 bool RefuseField(QLineEdit* pEdit)
 {
     pEdit->setFocus();
@@ -72,9 +86,7 @@ bool RefuseField(QLineEdit* pEdit)
 CDialogTemplate::CDialogTemplate(CDialog& dlg, const QString& strCaption, int cx, int cy)
     : m_dlg(dlg)
 {
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    m_dlg.setFont(font);
+    m_dlg.setFont(DialogFont());
     const QFontMetrics metrics(m_dlg.font());
     const int nAlphabetWidth = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

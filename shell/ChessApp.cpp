@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "MainFrame.h"
+#include "platform/Picture.h"
 #include "platform/ResourceIds.h"
 #include "platform/StringTable.h"
 #include "resources/ResourcePaths.h"
@@ -36,9 +37,10 @@ CChessApp::~CChessApp()
 
 int CChessApp::InitInstance()
 {
+    // Set before the New Game dialog, whose caption shows it.
     QIcon icon;
     for (const char* szPath : res::ICONS)
-        icon.addFile(QString::fromLatin1(szPath));
+        icon.addPixmap(QPixmap::fromImage(LoadPicture(szPath)));
     QApplication::setWindowIcon(icon);
     OnFileNew();
     return 1;

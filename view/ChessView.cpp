@@ -1,6 +1,7 @@
 #include "ChessView.h"
 
 #include "Clock.h"
+#include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessPiece.h"
@@ -44,13 +45,22 @@ QCursor DragCursor()
     // visible on black and on white; elsewhere it is drawn opaque black.
     const QString platform = QGuiApplication::platformName();
     if (platform == "xcb" || platform == "windows") {
-        const QBitmap bitmap = QBitmap::fromImage(QImage(res::CURSOR_BITMAP));
-        const QBitmap mask = QBitmap::fromImage(QImage(res::CURSOR_MASK));
+        const QBitmap bitmap = QBitmap::fromImage(LoadPicture(res::CURSOR_BITMAP));
+        const QBitmap mask = QBitmap::fromImage(LoadPicture(res::CURSOR_MASK));
         if (!bitmap.isNull() && !mask.isNull())
             return QCursor(bitmap, mask, 0, 0);
     }
-    const QPixmap ring(res::CURSOR_PIXMAP);
+    const QPixmap ring = QPixmap::fromImage(LoadPicture(res::CURSOR_PIXMAP));
     return ring.isNull() ? QCursor(Qt::ClosedHandCursor) : QCursor(ring, 0, 0);
+}
+
+// Device pixels per pixel of what `painter` paints on. The engine's device is the real target
+// also when the view is rendered into an image.
+qreal TargetPixelRatio(const QPainter& painter)
+{
+    const QPaintEngine* pEngine = painter.paintEngine();
+    const QPaintDevice* pTarget = pEngine ? pEngine->paintDevice() : painter.device();
+    return pTarget->devicePixelRatioF();
 }
 
 // Where the frame's leading edge goes when centred on a screen of `nScreen` pixels: never
@@ -76,12 +86,8 @@ constexpr std::array<std::array<int, 2>, 14> kMarkerPoints{{{0, 3}, {0, 6}, {1, 
 
 CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pParent)
     : QWidget(pParent)
-    , m_bmpPieces(res::PIECES)
     , m_pDocument(pDocument)
     , m_pbBeep(pbBeep)
-    , m_pixPieces(KeyedPixmap(m_bmpPieces, 1))
-    , m_pixPieces2x(KeyedPixmap(QImage(res::PIECES_2X), 2))
-    , m_dragCursor(DragCursor())
 {
     // The background is the system window colour, erased before every paint.
     setBackgroundRole(QPalette::Base);
@@ -183,6 +189,7 @@ void CChessView::paintEvent(QPaintEvent*)
 
 void CChessView::OnDraw(QPainter& painter)
 {
+    LoadStrips(painter);
     painter.save();
     DrawBoard(painter);
     DrawPieces(painter);
@@ -251,6 +258,16 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
     }
 }
 
+void CChessView::LoadStrips(const QPainter& painter)
+{
+    if (!m_pixPieces) {
+        m_bmpPieces = LoadPicture(res::PIECES);
+        m_pixPieces = KeyedPixmap(m_bmpPieces, 1);
+    }
+    if (!m_pixPieces2x && TargetPixelRatio(painter) > 1)
+        m_pixPieces2x = KeyedPixmap(LoadPicture(res::PIECES_2X), 2);
+}
+
 void CChessView::DrawPieces(QPainter& painter) const
 {
     constexpr int s = CChessPiece::GetImageSize();
@@ -268,12 +285,10 @@ void CChessView::DrawTransparent(
     QPainter& painter, int dx, int dy, int w, int h, int sx, int sy) const
 {
     // The strip's key was made transparent once at load, so one alpha-blended copy draws the
-    // piece whole and the loaded strip is never touched.
-    // The engine's device is the real target also when the view is rendered into an image.
-    const QPaintEngine* pEngine = painter.paintEngine();
-    const QPaintDevice* pTarget = pEngine ? pEngine->paintDevice() : painter.device();
-    const bool bHighDensity = pTarget->devicePixelRatioF() > 1 && !m_pixPieces2x.isNull();
-    const QPixmap& strip = bHighDensity ? m_pixPieces2x : m_pixPieces;
+    // piece whole and the loaded strip is never touched. OnDraw has made the strips it needs.
+    const bool bHighDensity
+        = TargetPixelRatio(painter) > 1 && m_pixPieces2x && !m_pixPieces2x->isNull();
+    const QPixmap& strip = bHighDensity ? *m_pixPieces2x : *m_pixPieces;
     const int r = bHighDensity ? 2 : 1;
     painter.drawPixmap(QRect(dx, dy, w, h), strip, QRect(sx * r, sy * r, w * r, h * r));
 }
@@ -313,7 +328,9 @@ void CChessView::OnMouseMove()
         grabMouse();
         m_bDragging = 1;
         m_hOldCursor = cursor();
-        setCursor(m_dragCursor);
+        if (!m_dragCursor)
+            m_dragCursor = DragCursor();
+        setCursor(*m_dragCursor);
     }
 }
 

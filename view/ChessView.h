@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 class IViewDocument;
 class QPainter;
@@ -19,7 +20,8 @@ class CChessView : public QWidget, public IDocumentView
 {
 public:
     // `pDocument` (not owned) outlives the view; `pbBeep` (not owned) is the application's
-    // Beep option, handed to the clocks. Spacing 48, no clocks yet; loads the piece strip.
+    // Beep option, handed to the clocks. Spacing 48, no clocks yet. The pictures load when
+    // first needed: the piece strip at the first paint, the drag cursor at the first drag.
     CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pParent = nullptr);
     ~CChessView() override;
 
@@ -48,7 +50,7 @@ public:
     int PointFromPixel(int px, int py, int* x, int* y) const;
 
     // Draws the whole board (grid, markers, pieces) with `painter`; the background has been
-    // erased and the painter clips to what needs repainting.
+    // erased and the painter clips to what needs repainting. Loads the strip its target needs.
     void OnDraw(QPainter& painter);
     void OnLButtonDown(QPoint point);
     void OnMouseMove();
@@ -62,7 +64,7 @@ public:
     static constexpr int kClockHeight = 30;
     static constexpr unsigned kClockTimerID = 5;
 
-    QImage m_bmpPieces; // the piece strip as loaded, never altered
+    QImage m_bmpPieces; // the piece strip as loaded at the first paint, never altered
     int m_bButtonDown = 0;
     int m_bDragging = 0;
     QCursor m_hOldCursor;
@@ -82,6 +84,9 @@ protected:
 private:
     void DrawBoard(QPainter& painter) const;
     void DrawMarker(QPainter& painter, int x, int y) const;
+    // Makes the keyed strip for `painter`'s target once: the plain one always, the
+    // double-density one only for a target with more than one device pixel a pixel.
+    void LoadStrips(const QPainter& painter);
     void DrawPieces(QPainter& painter) const;
     // Copies the w x h cell at (sx, sy) of the strip to (dx, dy), leaving the destination
     // as it was where the strip has its pure-green key; the piece arrives in one copy.
@@ -92,8 +97,9 @@ private:
 
     IViewDocument* m_pDocument;
     const int* m_pbBeep;
-    // The strip with its key made transparent, at one and two device pixels per pixel.
-    QPixmap m_pixPieces;
-    QPixmap m_pixPieces2x;
-    QCursor m_dragCursor;
+    // The strip with its key made transparent, at one and two device pixels per pixel; empty
+    // until made (the board is not on the first screen: the New Game dialog comes first).
+    std::optional<QPixmap> m_pixPieces;
+    std::optional<QPixmap> m_pixPieces2x;
+    std::optional<QCursor> m_dragCursor; // made at the first drag
 };

@@ -5,6 +5,7 @@
 #include "session/NewGameDlg.h"
 #include "tests/support/FakeMessageBox.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,14 @@ TEST_P(DialogTemplate, ShowsItsControlsInTemplateOrder)
         EXPECT_TRUE(dlg.windowFlags() & Qt::WindowSystemMenuHint);
         EXPECT_TRUE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+        // The templates' 8-point face, or the one the system gives for it where it is missing.
+        QFont templateFont(QStringLiteral("MS Sans Serif"), 8);
+        templateFont.setStyleHint(QFont::SansSerif);
+        const QFontInfo expected(templateFont);
+        const QFontInfo actual(dlg.font());
+        EXPECT_EQ(actual.family(), expected.family());
+        EXPECT_EQ(actual.pixelSize(), expected.pixelSize());
+        EXPECT_EQ(actual.style(), expected.style());
 
         std::vector<int> controlIds;
         for (QWidget* pChild : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
