@@ -278,16 +278,20 @@ void CChessDoc::AskSideAndStart()
     m_bAskingSide = 0;
     if (nConnection != m_nConnection)
         return;
-    if (m_bClosedWhileAsking || !IsConnected(pSocket)) {
-        CloseConnection();
-        AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
-        return;
+    if (!m_bClosedWhileAsking && IsConnected(pSocket)) {
+        m_bLocalRed = nAnswer == ids::IDYES ? 1 : 0;
+        const char chReply = m_bLocalRed ? kRedReply : kBlackReply;
+        pSocket->write(&chReply, 1);
+        pSocket->flush();
+        // The write itself may find the partner gone, and the connection let go of at once.
+        if (nConnection == m_nConnection && IsConnected(pSocket)) {
+            StartNetworkGame();
+            return;
+        }
     }
-    m_bLocalRed = nAnswer == ids::IDYES ? 1 : 0;
-    const char chReply = m_bLocalRed ? kRedReply : kBlackReply;
-    pSocket->write(&chReply, 1);
-    pSocket->flush();
-    StartNetworkGame();
+    if (nConnection == m_nConnection)
+        CloseConnection();
+    AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
 }
 
 void CChessDoc::StartNetworkGame()

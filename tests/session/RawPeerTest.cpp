@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -193,6 +194,30 @@ TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
     // Listening again: the next partner gets the question and a game.
     m_boxes.Clear();
     std::unique_ptr<QTcpSocket> pPeer = StartGame(false);
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED));
+}
+
+// The partner resets the connection while the question is open, and the document learns of
+// it only from the failed write of its side reply: no game without a partner.
+TEST_F(RawPeerTest, PartnerResettingBeforeTheSideReply)
+{
+    std::unique_ptr<QTcpSocket> pPeer;
+    m_boxes.OnShow(ids::IDP_ASK_RED, [&] {
+        const linger reset{1, 0}; // closing with nothing lingering sends a reset
+        ASSERT_EQ(setsockopt(static_cast<int>(pPeer->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                      &reset, sizeof reset),
+            0);
+        pPeer->abort();
+    });
+    pPeer = Connect(true);
+    ASSERT_TRUE(ProcessEventsUntil([this] { return m_boxes.ShownIds().size() == 2; }));
+    LetLateEventsArrive();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
+    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_doc.m_hPeerSocket);
+    // Listening again: the next partner gets the question and a game.
+    m_boxes.Clear();
+    pPeer = StartGame(false);
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED));
 }
 
