@@ -164,8 +164,11 @@ int CChessDoc::WaitForSideReply()
     QObject::connect(pSocket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(kSideReplyTimeoutMs);
-    while (pSocket->bytesAvailable() == 0 && IsConnected(pSocket) && timer.isActive())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A loop that cannot run (the program is quitting) answers at once with -1: give up then.
+    while (pSocket->bytesAvailable() == 0 && IsConnected(pSocket) && timer.isActive()) {
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) < 0)
+            break;
+    }
     return pSocket->bytesAvailable() > 0 ? 1 : 0;
 }
 
