@@ -310,6 +310,13 @@ void CChessView::mouseReleaseEvent(QMouseEvent* pEvent)
         OnLButtonUp(PixelOf(pEvent));
 }
 
+bool CChessView::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::WindowBlocked)
+        OnCancelMode();
+    return QWidget::event(pEvent);
+}
+
 void CChessView::OnLButtonDown(QPoint point)
 {
     int x = 0;
@@ -347,4 +354,14 @@ void CChessView::OnLButtonUp(QPoint point)
     if (!PointFromPixel(point.x(), point.y(), &x, &y))
         return;
     m_pDocument->DropAt(x, y);
+}
+
+void CChessView::OnCancelMode()
+{
+    // A grab kept past this point would send every click meant for the modal window to the
+    // blocked view, where it is dropped: the dialog could not be used with the mouse.
+    if (!m_bDragging)
+        return;
+    releaseMouse();
+    setCursor(m_hOldCursor);
 }

@@ -55,6 +55,9 @@ public:
     void OnLButtonDown(QPoint point);
     void OnMouseMove();
     void OnLButtonUp(QPoint point);
+    // A modal window now blocks the view: the mouse is given up so that the modal window can
+    // have it. The drag flags stay until the view's next release clears them.
+    void OnCancelMode();
 
     // Outer size of the main frame for the current spacing, window frame included.
     QSize FrameSize() const;
@@ -78,6 +81,7 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    bool event(QEvent* pEvent) override;
     // The second press of a double-click is not a press for the board.
     void mouseDoubleClickEvent(QMouseEvent*) override { }
 

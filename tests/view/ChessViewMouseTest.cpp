@@ -2,6 +2,7 @@
 #include "view/ChessView.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,4 +154,36 @@ TEST_F(ViewMouse, WithoutAGameEventsReachTheDocumentAndNothingHappens)
     Release(At(2, 2));
     EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)", "DropAt(2,2)"}));
     EXPECT_EQ(m_view.m_bDragging, 0);
+}
+
+TEST(ViewMouseBlocked, AModalWindowOpenedDuringADragGetsTheMouse)
+{
+    CStandInDocument doc;
+    QWidget frame; // the view sits in the main frame, which the modal window blocks
+    CChessView view(&doc, nullptr, &frame);
+    frame.resize(584, 500);
+    view.resize(584, 500);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    doc.StartGame();
+    doc.SetView(&view);
+    const QPoint horse(view.FileToX(1), view.RankToY(0));
+    const QPoint target(view.FileToX(2), view.RankToY(2));
+    QTest::mousePress(&view, Qt::LeftButton, {}, horse);
+    QTest::mouseMove(&view, target);
+    ASSERT_EQ(QWidget::mouseGrabber(), &view);
+
+    QDialog box(&frame); // a message box or dialog opened by a key or a notification
+    box.setModal(true);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the box's buttons must take clicks";
+    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(view.m_bDragging, 1) << "the flags wait for the view's next release";
+    box.hide();
+
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, target);
+    EXPECT_EQ(view.m_bButtonDown, 0);
+    EXPECT_EQ(view.m_bDragging, 0);
+    EXPECT_EQ(doc.PieceAt(2, 2)->GetImageIndex(), 10);
 }
