@@ -21,7 +21,10 @@ void CClock::Start()
 {
     // A precise timer never fires early, so each tick finds at least one whole second.
     m_timer.start(1000, Qt::PreciseTimer, this);
-    m_dwLastTick = GetTickCount();
+    // A clock that already runs keeps its reference, so a restart (after every refused drop)
+    // loses none of the part of a second counted so far.
+    if (!m_bRunning)
+        m_dwLastTick = GetTickCount();
     m_bRunning = 1;
     if (m_pbBeep && *m_pbBeep)
         Beep(1000, 100);

@@ -14,9 +14,9 @@ public:
     CClock(unsigned nTimerID, const int* pbBeep, QWidget* pParent = nullptr);
     ~CClock() override;
 
-    // Counts from now on, ticking once a second; a running clock restarts its interval and
-    // its reference time without changing the count. Beeps (1000 Hz, 100 ms) when the Beep
-    // option is on. Repaints nothing itself.
+    // Counts from now on, ticking once a second; a running clock restarts its interval but
+    // keeps counting from its last counted tick, and its count stays. Beeps (1000 Hz, 100 ms)
+    // when the Beep option is on. Repaints nothing itself.
     void Start();
     // No more counting; the count stays. Repaints.
     void Stop();

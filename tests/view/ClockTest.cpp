@@ -142,16 +142,17 @@ TEST_F(ClockTest, TimeWhileStoppedIsNotCounted)
     EXPECT_EQ(m_clock.m_bRunning, 1);
 }
 
-TEST_F(ClockTest, RestartKeepsTheCountAndMovesTheReference)
+TEST_F(ClockTest, RestartKeepsTheCountAndTheTimeSinceTheLastTick)
 {
     m_bBeep = 1;
     m_clock.Start();
     TickAfter(2000);
+    const std::uint32_t dwCounted = m_clock.m_dwLastTick;
     m_dwNow += 500;
     m_clock.Start();
-    EXPECT_EQ(m_clock.m_dwLastTick, m_dwNow);
+    EXPECT_EQ(m_clock.m_dwLastTick, dwCounted) << "the half second is not lost";
     EXPECT_EQ(m_clock.Text(), "00:00:02");
-    TickAfter(999);
+    TickAfter(499);
     EXPECT_EQ(m_clock.Text(), "00:00:02");
     TickAfter(1);
     EXPECT_EQ(m_clock.Text(), "00:00:03");
