@@ -119,7 +119,20 @@ void CChessView::OnInitialUpdate()
     m_pNearClock->SetTime(0, 0, 0);
     m_pDocument->NewGame();
 
+    const bool bBorderKnown = PlaceFrame();
+    // Under a window manager the border of a frame that was never shown is known only once it
+    // is; until then the size above is that of the inside.
     QWidget* pFrame = window();
+    if (pFrame != this && !bBorderKnown && !pFrame->isVisible() && !m_bPlaceWhenBorderKnown) {
+        m_bPlaceWhenBorderKnown = true;
+        pFrame->installEventFilter(this);
+    }
+}
+
+bool CChessView::PlaceFrame()
+{
+    QWidget* pFrame = window();
+    const QSize screen = GetPrimaryScreenSize();
     const QSize outer = FrameSize();
     // resize() sets the inside of a top-level window; move() places its outer frame.
     const QSize decoration = pFrame->frameGeometry().size() - pFrame->geometry().size();
@@ -127,6 +140,22 @@ void CChessView::OnInitialUpdate()
     pFrame->resize(outer - decoration);
     pFrame->move(
         CentredEdge(screen.width(), outer.width()), CentredEdge(screen.height(), outer.height()));
+    return !decoration.isNull();
+}
+
+bool CChessView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The border arrives with no event of its own; any event of the frame after it shows it.
+    QWidget* pFrame = window();
+    if (m_bPlaceWhenBorderKnown && pWatched == pFrame
+        && pFrame->frameGeometry().size() != pFrame->geometry().size()) {
+        m_bPlaceWhenBorderKnown = false;
+        pFrame->removeEventFilter(this);
+        // Not from inside whatever event this is (a paint, say): once it has been handled.
+        QMetaObject::invokeMethod(
+            this, [this] { PlaceFrame(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 QSize CChessView::FrameSize() const

@@ -82,10 +82,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // The second press of a double-click is not a press for the board.
     void mouseDoubleClickEvent(QMouseEvent*) override { }
 
 private:
+    // Moves the main frame to (0, 0), gives it FrameSize() outside and centres it on the screen.
+    // Returns false when the window system has not told the frame's border yet.
+    bool PlaceFrame();
+
+    // Set while the frame was placed before its border was known: it is placed again, once,
+    // when the window system tells the border after the frame is first shown.
+    bool m_bPlaceWhenBorderKnown = false;
+
     void DrawBoard(QPainter& painter) const;
     void DrawMarker(QPainter& painter, int x, int y) const;
     // Makes the keyed strip for `painter`'s target once: the plain one always, the
