@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -21,4 +22,10 @@ std::function<QSize()> SetScreenSizeSource(std::function<QSize()> source)
 {
     std::swap(g_screenSource, source);
     return source;
+}
+
+int CentredEdge(int nCentre, int nSize, int nScreenEnd)
+{
+    const int nEdge = std::min(nCentre - nSize / 2, nScreenEnd - nSize);
+    return std::max(nEdge, 0);
 }

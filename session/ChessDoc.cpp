@@ -160,17 +160,10 @@ void CChessDoc::EnterMove()
     int y = 0;
     if (!CallParseMove(text, pPiece, x, y))
         return;
-    if (!m_pGame->m_bGameOver) {
-        // In a network game a typed move is played like a drop, so both boards stay equal.
-        if (!IsLocalPlayersTurn() || !MoveAndRelay(pPiece, x, y))
-            return;
-        if (!m_pGame->m_bGameOver) {
-            ShowTurn();
-            return;
-        }
-    }
-    EndGame();
-    NewGame();
+    // In a network game a typed move is played like a drop, so both boards stay equal.
+    if (!m_pGame->m_bGameOver && (!IsLocalPlayersTurn() || !MoveAndRelay(pPiece, x, y)))
+        return;
+    FinishTextMove();
 }
 
 CChessDoc::POSITION CChessDoc::GetFirstPiecePosition() const
@@ -212,10 +205,17 @@ void CChessDoc::ApplyReceivedMove(std::string_view text)
             || !m_pGame->IsLegalMove(pPiece, x, y))
             return;
         CallMovePiece(pPiece, x, y);
-        if (!m_pGame->m_bGameOver) {
-            ShowTurn();
-            return;
-        }
+    }
+    FinishTextMove();
+}
+
+// After a typed or received text was played: a game it ended gives way to the next one's
+// New Game dialog; otherwise the side to move's clock runs.
+void CChessDoc::FinishTextMove()
+{
+    if (!m_pGame->m_bGameOver) {
+        ShowTurn();
+        return;
     }
     EndGame();
     NewGame();

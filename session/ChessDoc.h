@@ -115,6 +115,9 @@ private:
     int CallMovePiece(CChessPiece* pPiece, int x, int y);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
+    // The end of a typed or received move: EndGame then NewGame when it ended the game, else
+    // ShowTurn.
+    void FinishTextMove();
     // RunWhenGameIdle, but dropped when the game running now has ended by then.
     void HoldForThisGame(std::function<void()> action);
     void RunHeldActions();
@@ -146,6 +149,8 @@ private:
     int ListenForPartner();
     void OnAccept();
     void AcceptPartner();
+    // Closes every connection the listening socket has queued.
+    void RefusePendingConnections();
     void AskSideAndStart();
     int WaitForSideReply();
     void StartNetworkGame();

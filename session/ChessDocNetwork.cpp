@@ -243,29 +243,30 @@ void CChessDoc::OnAccept()
         RunWhenGameIdle([this] { AcceptPartner(); });
         return;
     }
-    while (QTcpSocket* pPending = m_hListenSocket->nextPendingConnection()) {
-        pPending->abort();
-        pPending->deleteLater();
-    }
+    RefusePendingConnections();
 }
 
 void CChessDoc::AcceptPartner()
 {
     if (!m_hListenSocket)
         return;
-    bool bAccepted = false;
+    QTcpSocket* pPartner
+        = IsWaitingForPartner() ? m_hListenSocket->nextPendingConnection() : nullptr;
+    // One partner at a time: whoever else is queued is turned away.
+    RefusePendingConnections();
+    if (!pPartner)
+        return;
+    pPartner->setParent(nullptr);
+    m_hPeerSocket.reset(pPartner);
+    AskSideAndStart();
+}
+
+void CChessDoc::RefusePendingConnections()
+{
     while (QTcpSocket* pPending = m_hListenSocket->nextPendingConnection()) {
-        if (!IsWaitingForPartner()) {
-            pPending->abort();
-            pPending->deleteLater();
-            continue;
-        }
-        pPending->setParent(nullptr);
-        m_hPeerSocket.reset(pPending);
-        bAccepted = true;
+        pPending->abort();
+        pPending->deleteLater();
     }
-    if (bAccepted)
-        AskSideAndStart();
 }
 
 void CChessDoc::AskSideAndStart()

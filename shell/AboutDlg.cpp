@@ -2,6 +2,7 @@
 
 #include "VersionInfo.h"
 #include "platform/ResourceIds.h"
+#include "platform/Screen.h"
 #include "session/TemplateDlg.h"
 
 #include <QApplication>
@@ -14,8 +15,7 @@ QString VersionString(std::string_view name)
 {
     const std::optional<std::string_view> value
         = VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name));
-    return value ? QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()))
-                 : QString();
+    return value ? QString::fromUtf8(*value) : QString();
 }
 
 } // namespace
@@ -62,14 +62,6 @@ QPoint CenterOver(const QRect& owner, const QSize& dialog, const QRect& screen)
     // A window rectangle's right and bottom edges lie just outside it.
     const int nRight = owner.x() + owner.width();
     const int nBottom = owner.y() + owner.height();
-    auto place = [](int nCentre, int nSize, int nScreenEnd) {
-        int nPos = nCentre - nSize / 2;
-        if (nPos < 0)
-            nPos = 0;
-        else if (nPos + nSize > nScreenEnd)
-            nPos = nScreenEnd - nSize;
-        return nPos;
-    };
-    return {place((owner.x() + nRight) / 2, dialog.width(), screen.x() + screen.width()),
-        place((owner.y() + nBottom) / 2, dialog.height(), screen.y() + screen.height())};
+    return {CentredEdge((owner.x() + nRight) / 2, dialog.width(), screen.x() + screen.width()),
+        CentredEdge((owner.y() + nBottom) / 2, dialog.height(), screen.y() + screen.height())};
 }

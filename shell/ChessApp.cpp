@@ -11,16 +11,6 @@
 #include <QApplication>
 #include <QIcon>
 
-namespace {
-
-QString LoadQString(int nId)
-{
-    const std::string_view text = LoadString(nId);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 CChessApp::CChessApp(int nPort)
     : m_nPort(nPort)
 {
@@ -59,7 +49,7 @@ void CChessApp::OnFileNew()
         m_pMainWnd->show();
     else
         m_pMainWnd->activateWindow();
-    m_pMainWnd->OnUpdateFrameTitle(LoadQString(ids::AFX_IDS_UNTITLED));
+    m_pMainWnd->OnUpdateFrameTitle(QString::fromUtf8(LoadString(ids::AFX_IDS_UNTITLED)));
 }
 
 void CChessApp::CreateDocumentFrame()

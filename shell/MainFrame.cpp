@@ -66,16 +66,11 @@ constexpr auto kAccelerators = std::to_array<AccelEntry>({
 constexpr std::array kIndicators
     = {ids::ID_INDICATOR_CAPS, ids::ID_INDICATOR_NUM, ids::ID_INDICATOR_SCRL};
 
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The status-bar prompt of a command: its string up to the line feed (the rest is a tooltip).
 QString PromptOf(int nId)
 {
     const std::string_view text = LoadString(nId);
-    return FromView(text.substr(0, text.find('\n')));
+    return QString::fromUtf8(text.substr(0, text.find('\n')));
 }
 
 // Greyed items can be highlighted too, so that their prompts show while they are.
@@ -95,7 +90,7 @@ public:
 
 CMainFrame::CMainFrame()
 {
-    setWindowTitle(FromView(LoadString(ids::AFX_IDS_APP_TITLE)));
+    setWindowTitle(QString::fromUtf8(LoadString(ids::AFX_IDS_APP_TITLE)));
     OnCreate();
     SetCommandHandler(ids::ID_VIEW_STATUS_BAR,
         {[this] { OnViewStatusBar(); }, [this](CCmdUI& cmdUI) { OnUpdateViewStatusBar(cmdUI); }});
@@ -117,7 +112,7 @@ void CMainFrame::CreateMenus()
     for (const MenuEntry& entry : kMenu) {
         if (!pMenu || entry.menu != current) {
             current = entry.menu;
-            pMenu = menuBar()->addMenu(FromView(entry.menu));
+            pMenu = menuBar()->addMenu(QString::fromUtf8(entry.menu));
             pMenu->setStyle(pStyle);
             pMenu->installEventFilter(this);
             connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
@@ -128,7 +123,7 @@ void CMainFrame::CreateMenus()
             pMenu->addSeparator();
             continue;
         }
-        QAction* pAction = pMenu->addAction(FromView(entry.text));
+        QAction* pAction = pMenu->addAction(QString::fromUtf8(entry.text));
         pAction->setData(entry.nId);
         pAction->setStatusTip(PromptOf(entry.nId));
         connect(pAction, &QAction::triggered, this, [this, nId = entry.nId] { OnCommand(nId); });
@@ -154,7 +149,8 @@ void CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setObjectName(QString::number(ids::ID_VIEW_STATUS_BAR));
-    m_wndMessagePane = new QLabel(FromView(LoadString(ids::AFX_IDS_IDLEMESSAGE)), m_wndStatusBar);
+    m_wndMessagePane
+        = new QLabel(QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE)), m_wndStatusBar);
     m_wndMessagePane->setObjectName(QString::number(ids::ID_SEPARATOR));
     m_wndStatusBar->addWidget(m_wndMessagePane, 1);
     for (int nId : kIndicators) {
@@ -163,7 +159,7 @@ void CMainFrame::CreateStatusBar()
         pPane->setAlignment(Qt::AlignCenter);
         // An indicator keeps its width while its key is off, so the panes never shift.
         pPane->setMinimumWidth(
-            pPane->fontMetrics().horizontalAdvance(FromView(LoadString(nId))) + 8);
+            pPane->fontMetrics().horizontalAdvance(QString::fromUtf8(LoadString(nId))) + 8);
         m_wndStatusBar->addPermanentWidget(pPane);
         m_indicatorPanes[nId] = pPane;
     }
@@ -212,15 +208,15 @@ void CMainFrame::UpdateCommandUI()
 
 void CMainFrame::OnUpdateFrameTitle(const QString& strDocTitle)
 {
-    setWindowTitle(
-        FromView(LoadString(ids::AFX_IDS_APP_TITLE)) + QStringLiteral(" - ") + strDocTitle);
+    setWindowTitle(QString::fromUtf8(LoadString(ids::AFX_IDS_APP_TITLE)) + QStringLiteral(" - ")
+        + strDocTitle);
 }
 
 void CMainFrame::OnUpdateKeyIndicators()
 {
     for (auto& [nId, pPane] : m_indicatorPanes) {
         const bool bOn = IsLockOn(nId).value_or(false);
-        pPane->setText(bOn ? FromView(LoadString(nId)) : QString());
+        pPane->setText(bOn ? QString::fromUtf8(LoadString(nId)) : QString());
     }
 }
 
@@ -252,7 +248,7 @@ void CMainFrame::OnMenuSelect(const QAction* pAction)
 
 void CMainFrame::OnEnterIdle()
 {
-    m_wndMessagePane->setText(FromView(LoadString(ids::AFX_IDS_IDLEMESSAGE)));
+    m_wndMessagePane->setText(QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE)));
 }
 
 void CMainFrame::OnIdleUpdateCmdUI()

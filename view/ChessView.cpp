@@ -13,7 +13,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -61,14 +60,6 @@ qreal TargetPixelRatio(const QPainter& painter)
     const QPaintEngine* pEngine = painter.paintEngine();
     const QPaintDevice* pTarget = pEngine ? pEngine->paintDevice() : painter.device();
     return pTarget->devicePixelRatioF();
-}
-
-// Where the frame's leading edge goes when centred on a screen of `nScreen` pixels: never
-// before the screen's start, and pulled back to end at the screen's end if it would pass it.
-int CentredEdge(int nScreen, int nFrame)
-{
-    const int nEdge = std::min(nScreen / 2 - nFrame / 2, nScreen - nFrame);
-    return std::max(nEdge, 0);
 }
 
 // The pixel under the pointer (positions may be fractional on scaled screens).
@@ -138,8 +129,8 @@ bool CChessView::PlaceFrame()
     const QSize decoration = pFrame->frameGeometry().size() - pFrame->geometry().size();
     pFrame->move(0, 0);
     pFrame->resize(outer - decoration);
-    pFrame->move(
-        CentredEdge(screen.width(), outer.width()), CentredEdge(screen.height(), outer.height()));
+    pFrame->move(CentredEdge(screen.width() / 2, outer.width(), screen.width()),
+        CentredEdge(screen.height() / 2, outer.height(), screen.height()));
     return !decoration.isNull();
 }
 
@@ -300,26 +291,31 @@ void CChessView::LoadStrips(const QPainter& painter)
 void CChessView::DrawPieces(QPainter& painter) const
 {
     constexpr int s = CChessPiece::GetImageSize();
+    const QPixmap& strip = StripFor(painter);
     IViewDocument::POSITION pos = m_pDocument->GetFirstPiecePosition();
     while (pos) {
         const CChessPiece* pPiece = m_pDocument->GetNextPiece(pos);
         if (!pPiece)
             continue;
         DrawTransparent(painter, FileToX(pPiece->m_nX) - s / 2, RankToY(pPiece->m_nY) - s / 2, s, s,
-            s * pPiece->GetImageIndex(), 0);
+            strip, s * pPiece->GetImageIndex(), 0);
     }
 }
 
-void CChessView::DrawTransparent(
-    QPainter& painter, int dx, int dy, int w, int h, int sx, int sy) const
+const QPixmap& CChessView::StripFor(const QPainter& painter) const
 {
-    // The strip's key was made transparent once at load, so one alpha-blended copy draws the
-    // piece whole and the loaded strip is never touched. OnDraw has made the strips it needs.
     const bool bHighDensity
         = TargetPixelRatio(painter) > 1 && m_pixPieces2x && !m_pixPieces2x->isNull();
-    const QPixmap& strip = bHighDensity ? *m_pixPieces2x : *m_pixPieces;
-    const int r = bHighDensity ? 2 : 1;
-    painter.drawPixmap(QRect(dx, dy, w, h), strip, QRect(sx * r, sy * r, w * r, h * r));
+    return bHighDensity ? *m_pixPieces2x : *m_pixPieces;
+}
+
+void CChessView::DrawTransparent(
+    QPainter& painter, int dx, int dy, int w, int h, const QPixmap& strip, int sx, int sy)
+{
+    // The strip's key was made transparent once at load, so one alpha-blended copy draws the
+    // piece whole and the loaded strip is never touched.
+    const qreal r = strip.devicePixelRatio();
+    painter.drawPixmap(QRectF(dx, dy, w, h), strip, QRectF(sx * r, sy * r, w * r, h * r));
 }
 
 void CChessView::mousePressEvent(QMouseEvent* pEvent)

@@ -101,9 +101,13 @@ private:
     // double-density one only for a target with more than one device pixel a pixel.
     void LoadStrips(const QPainter& painter);
     void DrawPieces(QPainter& painter) const;
-    // Copies the w x h cell at (sx, sy) of the strip to (dx, dy), leaving the destination
-    // as it was where the strip has its pure-green key; the piece arrives in one copy.
-    void DrawTransparent(QPainter& painter, int dx, int dy, int w, int h, int sx, int sy) const;
+    // The keyed strip that suits `painter`'s target (LoadStrips has made it).
+    const QPixmap& StripFor(const QPainter& painter) const;
+    // Copies the w x h cell at (sx, sy) of `strip` to (dx, dy), leaving the destination as it
+    // was where the strip has its pure-green key; the piece arrives in one copy. Positions are
+    // in pixels of the view, whatever the strip's device pixel ratio.
+    static void DrawTransparent(
+        QPainter& painter, int dx, int dy, int w, int h, const QPixmap& strip, int sx, int sy);
     // A 1-pixel black line between the centres of points (x0, y0) and (x1, y1).
     void Line(QPainter& painter, int x0, int y0, int x1, int y1) const;
     static void ThinLine(QPainter& painter, QPoint from, QPoint to);
