@@ -8,8 +8,9 @@
 #include <cstdio>
 
 // For the start-up benchmark: while CHESS_BENCH_STARTUP is set, the first window to appear is
-// timed (its time since the epoch printed as "shown_ns <n>" once its first paint is queued)
-// and closed again, so that a script can measure a run that opens that window and quits.
+// timed (its time since the epoch printed as "shown_ns <n>" once its first paint is queued,
+// then its size as "shown_size <w>x<h>") and closed again, so that a script can measure a run
+// that opens that window and quits, and give a yardstick window the same size.
 class CStartupProbe : public QObject
 {
 public:
@@ -33,7 +34,8 @@ protected:
             QTimer::singleShot(0, pWindow, [pWindow] {
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                     std::chrono::system_clock::now().time_since_epoch());
-                std::printf("shown_ns %lld\n", static_cast<long long>(ns.count()));
+                std::printf("shown_ns %lld\nshown_size %dx%d\n", static_cast<long long>(ns.count()),
+                    pWindow->width(), pWindow->height());
                 std::fflush(stdout);
                 pWindow->close();
             });

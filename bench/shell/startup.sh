@@ -1,54 +1,73 @@
 #!/usr/bin/env bash
-# Start-up of the program against a bare Qt Widgets window: the time from process start until
-# the first window is shown (for the program, the New Game dialog) and the peak memory of a
-# run that opens that window and quits. Median of RUNS runs each, offscreen by default
-# (QT_QPA_PLATFORM=xcb under xvfb-run measures with a display server).
-# Usage: bench/shell/startup.sh [build dir, default build/release] [runs, default 15]
+# Start-up of the program against its fair floor: the time from process start until the first
+# window is shown (for the program, the New Game dialog) and the peak memory of a run that opens
+# that window and quits. The floor (new_game_floor) is a plain Qt Widgets program showing the
+# same New Game dialog at the same size; the bare window (empty, and with one line of text) is
+# printed beside them for reference. Rounds are interleaved, so every program sees the same
+# load; the ratio is the median of the per-round ratios.
+#
+# Offscreen by default. With a display server, run it inside a session bus, as on a desktop:
+# without one every Qt program starts dbus-launch in the background, which lands inside the
+# start-up of any program slower than an empty window:
+#   QT_QPA_PLATFORM=xcb xvfb-run -a dbus-run-session bench/shell/startup.sh
+# Usage: bench/shell/startup.sh [build dir, default build/release] [rounds, default 21]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/release}
-runs=${2:-15}
+runs=${2:-21}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export CHESS_BENCH_STARTUP=1
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-
-if [[ ! -x $build/shell/chess || ! -x $build/bench/shell/bare_window ]]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" --target chess bare_window >/dev/null
+if [[ $QT_QPA_PLATFORM == xcb && -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
+    echo "no session bus: run this under dbus-run-session (see the comment at the top)" >&2
+    exit 1
 fi
 
-# One run of a command: prints "<milliseconds to the first window> <peak resident kB>".
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target chess bare_window new_game_floor >/dev/null
+
+# One run of a command: prints "<milliseconds to the first window> <peak resident kB> <size>".
 measure() {
-    local log start shown
+    local log start out shown size
     log=$(mktemp)
     start=${EPOCHREALTIME/./}
-    shown=$(/usr/bin/time -v -o "$log" "$@" 2>/dev/null | awk '/^shown_ns/ {print $2}')
+    out=$(/usr/bin/time -v -o "$log" "$@" 2>/dev/null)
+    shown=$(awk '/^shown_ns/ {print $2}' <<<"$out")
+    size=$(awk '/^shown_size/ {print $2}' <<<"$out")
     [[ -n $shown ]] || { echo "no window was shown by $*" >&2; exit 1; }
-    awk -v start="$start" -v shown="$shown" \
-        '/Maximum resident set size/ {printf "%.1f %d\n", (shown / 1000 - start) / 1000, $NF}' "$log"
+    awk -v start="$start" -v shown="$shown" -v size="$size" \
+        '/Maximum resident set size/ {printf "%.2f %d %s\n", (shown / 1000 - start) / 1000, $NF, size}' "$log"
     rm -f "$log"
 }
 
-median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+median() { sort -g | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 bare=$build/bench/shell/bare_window
+floor=$build/bench/shell/new_game_floor
 chess=$build/shell/chess
-measure "$bare" >/dev/null # warm the file cache
-measure "$chess" >/dev/null
-# Interleaved, so that all three see the same load on the machine.
+# Warms the file cache and learns the size of the program's dialog on this platform.
+size=$(measure "$chess" | awk '{print $3}')
+measure "$floor" --size "$size" >/dev/null
+measure "$bare" >/dev/null
+
 results=$(for _ in $(seq "$runs"); do
+    f=$(measure "$floor" --size "$size")
+    c=$(measure "$chess")
+    echo "floor $f"
+    echo "chess $c"
+    echo "ratio $(awk -v f="${f%% *}" -v c="${c%% *}" 'BEGIN {printf "%.4f", c / f}')"
     echo "bare $(measure "$bare")"
     echo "text $(measure "$bare" --text)"
-    echo "chess $(measure "$chess")"
 done)
 figure() { awk -v n="$1" -v f="$2" '$1 == n {print $f}' <<<"$results" | median; }
 
-echo "platform $QT_QPA_PLATFORM, median of $runs runs"
+echo "platform $QT_QPA_PLATFORM, medians of $runs interleaved rounds, dialog $size"
 awk -v bm="$(figure bare 2)" -v bk="$(figure bare 3)" -v tm="$(figure text 2)" \
-    -v tk="$(figure text 3)" -v cm="$(figure chess 2)" -v ck="$(figure chess 3)" 'BEGIN {
-    printf "bare window            start-up %6.1f ms   peak memory %6.1f MB\n", bm, bk / 1024
-    printf "bare window with text  start-up %6.1f ms   peak memory %6.1f MB\n", tm, tk / 1024
-    printf "chess (New Game shown) start-up %6.1f ms   peak memory %6.1f MB\n", cm, ck / 1024
-    printf "chess / bare window    start-up %.2fx (goal 1.2x)   memory %+.1f MB (goal 10 MB)\n", cm / bm, (ck - bk) / 1024
-    printf "chess / window w. text start-up %.2fx               memory %+.1f MB\n", cm / tm, (ck - tk) / 1024
+    -v tk="$(figure text 3)" -v fm="$(figure floor 2)" -v fk="$(figure floor 3)" \
+    -v cm="$(figure chess 2)" -v ck="$(figure chess 3)" -v r="$(figure ratio 2)" 'BEGIN {
+    printf "bare window            start-up %6.1f ms   peak memory %6.1f MiB\n", bm, bk / 1024
+    printf "bare window with text  start-up %6.1f ms   peak memory %6.1f MiB\n", tm, tk / 1024
+    printf "fair floor (New Game)  start-up %6.1f ms   peak memory %6.1f MiB\n", fm, fk / 1024
+    printf "chess (New Game shown) start-up %6.1f ms   peak memory %6.1f MiB\n", cm, ck / 1024
+    printf "chess / fair floor     start-up %.3fx (median of the rounds\x27 ratios; goal 1.05x)   memory %+.1f MiB (goal 2 MiB)\n", r, (ck - fk) / 1024
 }'
