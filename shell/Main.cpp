@@ -1,12 +1,52 @@
 #include "shell/ChessApp.h"
 #include "shell/StartupProbe.h"
+#include "shell/VersionInfo.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+namespace {
+
+QString VersionString(std::string_view name)
+{
+    const std::optional<std::string_view> value
+        = VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name));
+    return value ? QString::fromUtf8(*value) : QString();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("chess"));
+    QCoreApplication::setApplicationVersion(VersionString("ProductVersion"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(VersionString("FileDescription"));
+    // Qt's own options are single-dash words (-platform, -style, -reverse); read as clusters of
+    // letters they would spell -h or -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    // --help and --version answer before the window system is opened, so that they work without
+    // a display. Qt's options are not known yet at this point and are passed over.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    parser.parse(arguments);
+    if (parser.isSet(version) || parser.isSet(help)) {
+        // The usage line names the program as it was started, which takes an application.
+        const QCoreApplication app(argc, argv);
+        if (parser.isSet(version))
+            parser.showVersion();
+        parser.showHelp();
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("chess"));
+    // The window system has taken its options out of the arguments by now: whatever is left
+    // and unknown ends the program with a message, before any window opens. --help-all lists
+    // the window system's options too, so it is answered here.
+    parser.process(app);
     CStartupProbe probe;
     CChessApp theApp;
     theApp.InitInstance();
