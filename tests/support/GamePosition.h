@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/ChessGame.h"
+#include "rules/MoveText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -77,4 +78,20 @@ inline std::string DescribePosition(const CChessGame& game)
         strText += static_cast<char>('0' + pPiece->m_nY);
     }
     return strText;
+}
+
+// The same position in a game whose near side has the other colour: every point turned half a
+// turn and the sides swapped, so that each piece keeps its colour and its red-frame point.
+inline std::string TurnedHalfAround(std::string_view pieces)
+{
+    std::istringstream in{std::string(pieces)};
+    std::string strTurned;
+    for (std::string token; in >> token;) {
+        if (!strTurned.empty())
+            strTurned += ' ';
+        strTurned += static_cast<char>(token[0] ^ 0x20);
+        strTurned += static_cast<char>('0' + MirrorX(token[1] - '0'));
+        strTurned += static_cast<char>('0' + MirrorY(token[2] - '0'));
+    }
+    return strTurned;
 }
