@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "KeyLockState.h"
+#include "platform/Dialog.h"
 #include "platform/ResourceIds.h"
 #include "platform/StringTable.h"
 
@@ -94,6 +95,13 @@ CMainFrame::CMainFrame()
     OnCreate();
     SetCommandHandler(ids::ID_VIEW_STATUS_BAR,
         {[this] { OnViewStatusBar(); }, [this](CCmdUI& cmdUI) { OnUpdateViewStatusBar(cmdUI); }});
+    SetMainWindow(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (AfxGetMainWnd() == this)
+        SetMainWindow(nullptr);
 }
 
 void CMainFrame::OnCreate()

@@ -16,7 +16,9 @@ class QStatusBar;
 class CMainFrame : public QMainWindow
 {
 public:
+    // The frame becomes the program's main window, owner of its boxes and dialogs.
     CMainFrame();
+    ~CMainFrame() override;
 
     // Binds command `nId` to `handler`, replacing any earlier one.
     void SetCommandHandler(int nId, CCommandHandler handler);

@@ -135,6 +135,21 @@ TEST_F(MainFrame, HighlightedItemShowsItsPromptAndReadyReturnsWithTheMenuClosed)
     EXPECT_TRUE(Frame().m_wndStatusBar->currentMessage().isEmpty());
 }
 
+// While another application is active no window of the program is, and the frame still owns
+// the dialogs and boxes that open over it.
+TEST_F(MainFrame, OwnsDialogsAndBoxesWhileAnotherApplicationIsActive)
+{
+    EXPECT_EQ(AfxGetMainWnd(), &Frame());
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* pOwner = nullptr;
+    m_script.m_steps.push_back([&](CDialog& dlg) { pOwner = dlg.parentWidget(); });
+    Item(ids::ID_MOVE_PIECE)->trigger();
+    ASSERT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_MOVE_STEP);
+    EXPECT_EQ(pOwner, &Frame());
+    EXPECT_EQ(GetSafeOwner(), &Frame());
+}
+
 TEST_F(MainFrame, BeepAndStatusBarToggleWithTheirCheckMarks)
 {
     QAction* pBeep = Item(ids::ID_OPTION_BEEP);
