@@ -48,7 +48,7 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the menus' mouse leaving
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the mouse in the menus
 
 private:
     void OnCreate();
