@@ -3,10 +3,12 @@
 #include "ResourceIds.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 ModalHandler g_modalHandler;
-}
+QPointer<QWidget> g_pMainWnd;
+} // namespace
 
 CDialog::CDialog(QWidget* pParent)
     : QDialog(pParent)
@@ -16,7 +18,7 @@ CDialog::CDialog(QWidget* pParent)
 int CDialog::DoModal()
 {
     if (!parentWidget()) {
-        if (QWidget* pOwner = QApplication::activeWindow(); pOwner && pOwner != this)
+        if (QWidget* pOwner = GetSafeOwner(); pOwner && pOwner != this)
             setParent(pOwner, windowFlags() | Qt::Dialog);
     }
     setResult(QDialog::Rejected);
@@ -78,4 +80,24 @@ ModalHandler SetModalHandler(ModalHandler handler)
     ModalHandler previous = std::move(g_modalHandler);
     g_modalHandler = std::move(handler);
     return previous;
+}
+
+void SetMainWindow(QWidget* pMainWnd)
+{
+    g_pMainWnd = pMainWnd;
+}
+
+QWidget* AfxGetMainWnd()
+{
+    return g_pMainWnd;
+}
+
+QWidget* GetSafeOwner()
+{
+    if (QWidget* pModal = QApplication::activeModalWidget())
+        return pModal;
+    // A window owned by the hidden frame would be placed over a window that is not yet there.
+    if (g_pMainWnd && g_pMainWnd->isVisible())
+        return g_pMainWnd;
+    return nullptr;
 }

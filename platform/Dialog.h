@@ -12,7 +12,7 @@ public:
     explicit CDialog(QWidget* pParent = nullptr);
 
     // Shows the dialog modally (through the modal seam) and returns ids::IDOK or ids::IDCANCEL.
-    // Without a parent the active window becomes the owner.
+    // Without a parent, GetSafeOwner() becomes the owner.
     int DoModal();
 
     // Data exchange between members and controls: save = true reads and validates the
@@ -36,3 +36,13 @@ protected:
 // restores exec().
 using ModalHandler = std::function<void(CDialog&)>;
 ModalHandler SetModalHandler(ModalHandler handler);
+
+// The program's main window, which owns its boxes and dialogs; the main frame registers
+// itself while it exists. Null before and after.
+void SetMainWindow(QWidget* pMainWnd);
+QWidget* AfxGetMainWnd();
+
+// The owner of a box or dialog about to open: the modal dialog or box open at the moment, else
+// the main window once it is shown. Never the active window, which is none while another
+// application is active. Null at start-up, when the main window is still hidden.
+QWidget* GetSafeOwner();

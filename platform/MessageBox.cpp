@@ -1,11 +1,40 @@
 #include "MessageBox.h"
 
+#include "Dialog.h"
 #include "ResourceIds.h"
 
-#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
+
+// A Yes/No box is a question that only Yes or No answers: Esc and the close box, which would
+// answer No for the user, do nothing there. A box with OK alone keeps them as OK.
+class CMessageBox final : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override
+    {
+        if (IsQuestion() && pEvent->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(pEvent);
+    }
+    void closeEvent(QCloseEvent* pEvent) override
+    {
+        if (IsQuestion()) {
+            pEvent->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(pEvent);
+    }
+
+private:
+    bool IsQuestion() const { return standardButtons() & QMessageBox::No; }
+};
 
 class CQtMessageBoxPresenter final : public IMessageBoxPresenter
 {
@@ -13,13 +42,10 @@ public:
     int Present(const MessageRequest& request) override
     {
         const bool bQuestion = request.buttons == MessageButtons::YesNo;
-        QWidget* pOwner = QApplication::activeModalWidget();
-        if (!pOwner)
-            pOwner = QApplication::activeWindow();
-        QMessageBox box(bQuestion ? QMessageBox::Question : QMessageBox::Warning,
+        CMessageBox box(bQuestion ? QMessageBox::Question : QMessageBox::Warning,
             QString::fromUtf8(LoadString(ids::AFX_IDS_APP_TITLE)),
             QString::fromStdString(request.strText),
-            bQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, pOwner);
+            bQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, GetSafeOwner());
         const int nAnswer = box.exec();
         if (!bQuestion)
             return ids::IDOK;

@@ -26,8 +26,8 @@ CConnectDlg::CConnectDlg(QWidget* pParent)
     m_pByIPAddress = dlgTemplate.AddRadio(
         ids::IDC_BY_IP_ADDRESS, QStringLiteral("IP Address"), 18, 12, 44, 10);
 
-    connect(pByHostName, &QRadioButton::clicked, this, &CConnectDlg::OnHostName);
-    connect(m_pByIPAddress, &QRadioButton::clicked, this, &CConnectDlg::OnIPAddress);
+    ConnectChecked(pByHostName, this, &CConnectDlg::OnHostName);
+    ConnectChecked(m_pByIPAddress, this, &CConnectDlg::OnIPAddress);
 }
 
 void CConnectDlg::OnInitDialog()

@@ -21,6 +21,14 @@ CMoveStepDlg::CMoveStepDlg(QWidget* pParent)
     m_pStep->setMaxLength(nMaxStepLength);
 }
 
+void CMoveStepDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // A player opens the dialog to type a move: the text goes into the field at once, and
+    // Enter still answers OK.
+    m_pStep->setFocus();
+}
+
 bool CMoveStepDlg::DoDataExchange(bool bSaveAndValidate)
 {
     return ExchangeText(bSaveAndValidate, m_pStep, m_strStep);

@@ -6,7 +6,8 @@
 
 class QLineEdit;
 
-// Move Step (template 132): one typed move text, not validated here.
+// Move Step (template 132): one typed move text, not validated here. Opens with the focus in
+// the field.
 class CMoveStepDlg : public CDialog
 {
 public:
@@ -15,6 +16,7 @@ public:
     QString m_strStep; // edit 1000
 
 protected:
+    void OnInitDialog() override;
     bool DoDataExchange(bool bSaveAndValidate) override;
     void OnOK() override;
 

@@ -31,10 +31,10 @@ CNewGameDlg::CNewGameDlg(QWidget* pParent)
     pRoleGroup->addButton(m_pWaitForConnection);
     pRoleGroup->addButton(m_pConnectToOther);
 
-    connect(m_pPlayLocally, &QRadioButton::clicked, this, &CNewGameDlg::OnPlayLocally);
-    connect(m_pPlayNetwork, &QRadioButton::clicked, this, &CNewGameDlg::OnPlayNetwork);
-    connect(m_pWaitForConnection, &QRadioButton::clicked, this, &CNewGameDlg::OnWaitForConnection);
-    connect(m_pConnectToOther, &QRadioButton::clicked, this, &CNewGameDlg::OnConnectToOther);
+    ConnectChecked(m_pPlayLocally, this, &CNewGameDlg::OnPlayLocally);
+    ConnectChecked(m_pPlayNetwork, this, &CNewGameDlg::OnPlayNetwork);
+    ConnectChecked(m_pWaitForConnection, this, &CNewGameDlg::OnWaitForConnection);
+    ConnectChecked(m_pConnectToOther, this, &CNewGameDlg::OnConnectToOther);
 }
 
 void CNewGameDlg::OnInitDialog()

@@ -4,11 +4,13 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceIds.h"
 
+#include <QButtonGroup>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <string>
@@ -74,6 +76,47 @@ QFont DialogFont()
     return font;
 }
 
+// The buttons that exclude `pRadio` and it: its button group, else its auto-exclusive
+// siblings.
+QList<QAbstractButton*> ExclusiveSetOf(QRadioButton* pRadio)
+{
+    if (pRadio->group())
+        return pRadio->group()->buttons();
+    QList<QAbstractButton*> set;
+    for (QAbstractButton* pButton :
+        pRadio->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (pButton->autoExclusive() && pButton->isCheckable() && !pButton->group())
+            set.push_back(pButton);
+    }
+    return set;
+}
+
+// Tab enters a set of radio buttons at its checked one, whichever way it was checked; the
+// arrow keys move within the set. The tab order itself stays that of the template.
+void KeepTabStopOnChecked(QRadioButton* pRadio)
+{
+    QObject::connect(pRadio, &QRadioButton::toggled, pRadio, [pRadio](bool bChecked) {
+        if (!bChecked)
+            return;
+        for (QAbstractButton* pButton : ExclusiveSetOf(pRadio)) {
+            const int nPolicy = pButton->focusPolicy();
+            pButton->setFocusPolicy(Qt::FocusPolicy(
+                pButton == pRadio ? nPolicy | Qt::TabFocus : nPolicy & ~Qt::TabFocus));
+        }
+    });
+}
+
+// A field that cannot be edited shows the window's background instead of the white of an
+// editable one, as read-only fields do on the desktop.
+void LookReadOnly(QLineEdit* pEdit)
+{
+    QPalette palette = pEdit->palette();
+    for (const QPalette::ColorGroup group :
+        {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setBrush(group, QPalette::Base, palette.brush(group, QPalette::Window));
+    pEdit->setPalette(palette);
+}
+
 bool RefuseField(QLineEdit* pEdit)
 {
     pEdit->setFocus();
@@ -120,6 +163,7 @@ QRadioButton* CDialogTemplate::AddRadio(
     Place(pRadio, nId, x, y, cx, cy);
     FitText(pRadio, false);
     FollowInTabOrder(pRadio);
+    KeepTabStopOnChecked(pRadio);
     return pRadio;
 }
 
@@ -127,6 +171,8 @@ QLineEdit* CDialogTemplate::AddEdit(int nId, int x, int y, int cx, int cy, bool 
 {
     auto* pEdit = new QLineEdit(&m_dlg);
     pEdit->setReadOnly(bReadOnly);
+    if (bReadOnly)
+        LookReadOnly(pEdit);
     Place(pEdit, nId, x, y, cx, cy);
     FollowInTabOrder(pEdit);
     return pEdit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QString>
 
 class CDialog;
@@ -51,3 +52,14 @@ private:
 // its member unchanged, gets the focus with its text selected, and yields false.
 bool ExchangeText(bool bSave, QLineEdit* pEdit, QString& strValue);
 bool ExchangeInt(bool bSave, QLineEdit* pEdit, int& nValue, int nMin, int nMax);
+
+// Runs `pHandler` of `pDlg` each time `pButton` becomes checked: by the mouse, the keyboard,
+// assistive technology or code alike, so that a member always follows the check shown.
+template <class TDialog>
+void ConnectChecked(QAbstractButton* pButton, TDialog* pDlg, void (TDialog::*pHandler)())
+{
+    QObject::connect(pButton, &QAbstractButton::toggled, pDlg, [pDlg, pHandler](bool bChecked) {
+        if (bChecked)
+            (pDlg->*pHandler)();
+    });
+}

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "KeyLockState.h"
+#include "platform/Dialog.h"
 #include "platform/ResourceIds.h"
 #include "platform/StringTable.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <array>
@@ -94,6 +96,13 @@ CMainFrame::CMainFrame()
     OnCreate();
     SetCommandHandler(ids::ID_VIEW_STATUS_BAR,
         {[this] { OnViewStatusBar(); }, [this](CCmdUI& cmdUI) { OnUpdateViewStatusBar(cmdUI); }});
+    SetMainWindow(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (AfxGetMainWnd() == this)
+        SetMainWindow(nullptr);
 }
 
 void CMainFrame::OnCreate()
@@ -259,9 +268,18 @@ void CMainFrame::OnIdleUpdateCmdUI()
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    // The mouse leaving a pop-up takes the highlight off its item.
+    // The mouse leaving a pop-up takes the highlight off its item, and so does the mouse on a
+    // separator, which is never highlighted.
     if (pEvent->type() == QEvent::Leave)
         OnEnterIdle();
+    if (pEvent->type() == QEvent::MouseMove) {
+        if (auto* pMenu = qobject_cast<QMenu*>(pWatched)) {
+            const QAction* pAction
+                = pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+            if (pAction && pAction->isSeparator())
+                OnEnterIdle();
+        }
+    }
     return QMainWindow::eventFilter(pWatched, pEvent);
 }
 

@@ -16,7 +16,9 @@ class QStatusBar;
 class CMainFrame : public QMainWindow
 {
 public:
+    // The frame becomes the program's main window, owner of its boxes and dialogs.
     CMainFrame();
+    ~CMainFrame() override;
 
     // Binds command `nId` to `handler`, replacing any earlier one.
     void SetCommandHandler(int nId, CCommandHandler handler);
@@ -46,7 +48,7 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the menus' mouse leaving
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the mouse in the menus
 
 private:
     void OnCreate();

@@ -1,9 +1,18 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Dialog.h"
 #include "platform/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 TEST(StringTable, HoldsTheMessageTexts)
 {
@@ -27,3 +36,148 @@ TEST(MessageBox, FillsArgumentsAndReturnsTheAnswer)
     EXPECT_EQ(box.m_shown[1].strText, "Please enter an integer between 1 and 65535.");
     EXPECT_EQ(box.m_shown[0].buttons, MessageButtons::YesNo);
 }
+
+namespace {
+
+// Stands in for the user in front of the real message boxes: each box that opens is recorded
+// and handed, once its modal loop runs, to the next step of the script.
+class CBoxUser final : public QObject
+{
+public:
+    using Step = std::function<void(QMessageBox&)>;
+
+    CBoxUser() { qApp->installEventFilter(this); }
+    ~CBoxUser() override { qApp->removeEventFilter(this); }
+
+    std::deque<Step> m_steps;
+    std::vector<QWidget*> m_owners; // each box's owner, as it opened
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        auto* pBox = qobject_cast<QMessageBox*>(pWatched);
+        if (pBox && pEvent->type() == QEvent::Show && !m_steps.empty()) {
+            m_owners.push_back(pBox->parentWidget());
+            Step step = std::move(m_steps.front());
+            m_steps.pop_front();
+            QMetaObject::invokeMethod(
+                pBox, [pBox, step] { step(*pBox); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
+void Answer(QMessageBox& box, QMessageBox::StandardButton button)
+{
+    box.button(button)->click();
+}
+
+} // namespace
+
+// While another application is active no window of the program is; boxes and dialogs are
+// still owned by the main window, or by the dialog open over it.
+TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
+{
+    QWidget mainWnd;
+    SetMainWindow(&mainWnd);
+    CBoxUser user;
+    auto answerOk = [](QMessageBox& box) { Answer(box, QMessageBox::Ok); };
+
+    // At start-up the main window is still hidden: the box comes alone.
+    user.m_steps = {answerOk};
+    AfxMessageBox(ids::IDP_LOCAL_ONLY);
+
+    mainWnd.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    user.m_steps = {[](QMessageBox& box) { Answer(box, QMessageBox::Yes); }};
+    EXPECT_EQ(AfxMessageBox(ids::IDP_ASK_RED), ids::IDYES);
+
+    QWidget* pDialogOwner = nullptr;
+    const ModalHandler previous
+        = SetModalHandler([&](CDialog& dlg) { pDialogOwner = dlg.parentWidget(); });
+    CDialog dlg;
+    dlg.DoModal();
+    EXPECT_EQ(pDialogOwner, &mainWnd);
+
+    // A box, and a dialog, opened from a dialog open over the main window.
+    QDialog over(&mainWnd);
+    CDialog dlgOver;
+    user.m_steps.push_back(answerOk);
+    QMetaObject::invokeMethod(
+        &over,
+        [&] {
+            QApplication::setActiveWindow(nullptr);
+            AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
+            dlgOver.DoModal();
+            over.accept();
+        },
+        Qt::QueuedConnection);
+    over.exec();
+    EXPECT_EQ(pDialogOwner, &over);
+    SetModalHandler(previous);
+
+    EXPECT_EQ(user.m_owners, (std::vector<QWidget*>{nullptr, &mainWnd, &over}));
+    SetMainWindow(nullptr);
+}
+
+struct AnswerCase
+{
+    const char* name;
+    int nStringId;
+    std::function<void(QMessageBox&)> tryToDismiss; // what the user does first
+    bool bDismissed; // whether that answered the box
+    QMessageBox::StandardButton button; // then pressed, unless dismissed
+    int nAnswer;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* pOut)
+{
+    *pOut << c.name;
+}
+
+class MessageBoxAnswer : public ::testing::TestWithParam<AnswerCase>
+{
+};
+
+// A Yes/No box takes its answer from Yes or No only; a box with OK alone is also answered by
+// Esc and the close box.
+TEST_P(MessageBoxAnswer, ComesFromTheButtonsOfTheBox)
+{
+    const AnswerCase& c = GetParam();
+    CBoxUser user;
+    bool bStillOpen = false;
+    user.m_steps = {[&](QMessageBox& box) {
+        c.tryToDismiss(box);
+        QApplication::processEvents();
+        bStillOpen = box.isVisible();
+        if (bStillOpen)
+            Answer(box, c.button);
+    }};
+    EXPECT_EQ(AfxMessageBox(c.nStringId), c.nAnswer);
+    EXPECT_EQ(bStillOpen, !c.bDismissed);
+    EXPECT_TRUE(user.m_steps.empty());
+}
+
+void PressEscape(QMessageBox& box)
+{
+    QTest::keyClick(&box, Qt::Key_Escape);
+}
+void CloseBox(QMessageBox& box)
+{
+    box.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageBox, MessageBoxAnswer,
+    ::testing::Values(AnswerCase{"QuitGameEscapeThenYes", ids::IDP_QUIT_GAME, PressEscape, false,
+                          QMessageBox::Yes, ids::IDYES},
+        AnswerCase{"QuitGameCloseBoxThenNo", ids::IDP_QUIT_GAME, CloseBox, false, QMessageBox::No,
+            ids::IDNO},
+        AnswerCase{"AskRedEscapeThenYes", ids::IDP_ASK_RED, PressEscape, false, QMessageBox::Yes,
+            ids::IDYES},
+        AnswerCase{
+            "AskRedCloseBoxThenNo", ids::IDP_ASK_RED, CloseBox, false, QMessageBox::No, ids::IDNO},
+        AnswerCase{"OkBoxEscape", ids::IDP_RED_WINS, PressEscape, true, QMessageBox::Ok, ids::IDOK},
+        AnswerCase{
+            "OkBoxCloseBox", ids::IDP_OPPONENT_CLOSED, CloseBox, true, QMessageBox::Ok, ids::IDOK}),
+    [](const auto& row) { return std::string(row.param.name); });

@@ -5,6 +5,9 @@
 #include "session/NewGameDlg.h"
 #include "tests/support/FakeMessageBox.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -44,6 +48,75 @@ template <class TControl> TControl* Control(CDialog& dlg, int nId)
 void Click(CDialog& dlg, int nId)
 {
     QTest::mouseClick(Control<QAbstractButton>(dlg, nId), Qt::LeftButton);
+}
+
+// Every way a radio button can come to be checked.
+enum class Way
+{
+    Click,
+    SetChecked, // code
+    AccessibleToggle // assistive technology, through the button's accessible "toggle" action
+};
+
+const char* NameOf(Way way)
+{
+    switch (way) {
+    case Way::Click:
+        return "Click";
+    case Way::SetChecked:
+        return "SetChecked";
+    case Way::AccessibleToggle:
+        return "AccessibleToggle";
+    }
+    return "?";
+}
+
+void PrintTo(Way way, std::ostream* pOut)
+{
+    *pOut << NameOf(way);
+}
+
+void CheckButton(CDialog& dlg, int nId, Way way)
+{
+    QAbstractButton* pButton = Control<QAbstractButton>(dlg, nId);
+    switch (way) {
+    case Way::Click:
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        break;
+    case Way::SetChecked:
+        pButton->setChecked(true);
+        break;
+    case Way::AccessibleToggle: {
+        QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pButton);
+        ASSERT_TRUE(pAccessible && pAccessible->actionInterface());
+        // A greyed button offers no action.
+        ASSERT_EQ(pAccessible->actionInterface()->actionNames().contains(
+                      QAccessibleActionInterface::toggleAction()),
+            pButton->isEnabled());
+        pAccessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+}
+
+// Makes the shown dialog the active window, so that keys go where its focus is, as typed.
+void Activate(CDialog& dlg)
+{
+    dlg.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(dlg.isActiveWindow());
+}
+
+// A key typed by the user: it goes to the focused control of the active window.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+int FocusedId()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    return pFocus ? pFocus->objectName().toInt() : -1;
 }
 
 void Type(CDialog& dlg, int nId, const QString& strText)
@@ -162,9 +235,10 @@ TEST_P(DialogTemplate, ShowsItsControlsInTemplateOrder)
             labels.push_back(pLabel->text().toStdString());
         EXPECT_EQ(labels, std::vector<std::string>(c.labels.begin(), c.labels.end()));
 
+        // Of a set of radio buttons only the checked one is a tab stop; the chain keeps them all.
         std::vector<int> tabOrder;
         for (QWidget* p = dlg.nextInFocusChain(); p != &dlg; p = p->nextInFocusChain()) {
-            if ((p->focusPolicy() & Qt::TabFocus) && !p->objectName().isEmpty()) {
+            if (p->focusPolicy() != Qt::NoFocus && !p->objectName().isEmpty()) {
                 tabOrder.push_back(p->objectName().toInt());
                 // Nothing covers the control where the user clicks it.
                 EXPECT_EQ(dlg.childAt(p->geometry().center()), p) << p->objectName().toStdString();
@@ -272,27 +346,32 @@ TEST(NewGameDlg, OpensOnLocalPlayWithTheNetworkPartGreyed)
 struct ChoiceCase
 {
     const char* name;
-    std::vector<int> clicks;
+    std::vector<int> checks;
     int bLocal;
     int bAcceptor;
 };
 
-class NewGameChoice : public ::testing::TestWithParam<ChoiceCase>
+class NewGameChoice : public ::testing::TestWithParam<std::tuple<Way, ChoiceCase>>
 {
 };
 
-TEST_P(NewGameChoice, OkReturnsTheChoiceClicked)
+TEST_P(NewGameChoice, OkReturnsTheChoiceChecked)
 {
-    const ChoiceCase& c = GetParam();
+    const auto& [way, c] = GetParam();
     CNewGameDlg dlgNewGame;
     const int nResult = RunModal(dlgNewGame, [&](CDialog& dlg) {
-        for (int nId : c.clicks)
-            Click(dlg, nId);
-        // Each pair shows exactly the choice that its member holds.
+        for (int nId : c.checks)
+            CheckButton(dlg, nId, way);
+        // Each pair shows exactly the choice that its member holds, and the network part is
+        // greyed exactly while local play is chosen.
+        EXPECT_EQ(dlgNewGame.m_bLocal, c.bLocal);
+        EXPECT_EQ(dlgNewGame.m_bAcceptor, c.bAcceptor);
         EXPECT_EQ(Control<QRadioButton>(dlg, 1001)->isChecked(), c.bLocal == 1);
         EXPECT_EQ(Control<QRadioButton>(dlg, 1002)->isChecked(), c.bLocal == 0);
         EXPECT_EQ(Control<QRadioButton>(dlg, 1006)->isChecked(), c.bAcceptor == 1);
         EXPECT_EQ(Control<QRadioButton>(dlg, 1007)->isChecked(), c.bAcceptor == 0);
+        for (int nId : {1013, 1006, 1007})
+            EXPECT_EQ(Control<QWidget>(dlg, nId)->isEnabled(), c.bLocal == 0) << nId;
         Click(dlg, ids::IDOK);
     });
     EXPECT_EQ(nResult, ids::IDOK);
@@ -300,13 +379,25 @@ TEST_P(NewGameChoice, OkReturnsTheChoiceClicked)
     EXPECT_EQ(dlgNewGame.m_bAcceptor, c.bAcceptor);
 }
 
+const ChoiceCase kChoices[] = {ChoiceCase{"Untouched", {}, 1, 1},
+    ChoiceCase{"NetworkWaiting", {1002}, 0, 1}, ChoiceCase{"NetworkConnecting", {1002, 1007}, 0, 0},
+    ChoiceCase{"ConnectThenBackToLocal", {1002, 1007, 1001}, 1, 0},
+    ChoiceCase{"ConnectThenWaitAgain", {1002, 1007, 1006}, 0, 1}};
+
+std::string ChoiceName(const ::testing::TestParamInfo<std::tuple<Way, ChoiceCase>>& info)
+{
+    return std::string(NameOf(std::get<0>(info.param))) + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(NewGameDlg, NewGameChoice,
-    ::testing::Values(ChoiceCase{"Untouched", {}, 1, 1}, ChoiceCase{"NetworkWaiting", {1002}, 0, 1},
-        ChoiceCase{"NetworkConnecting", {1002, 1007}, 0, 0},
-        ChoiceCase{"ConnectThenBackToLocal", {1002, 1007, 1001}, 1, 0},
-        ChoiceCase{"ConnectThenWaitAgain", {1002, 1007, 1006}, 0, 1},
-        ChoiceCase{"GreyedRoleTakesNoClick", {1007}, 1, 1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Combine(::testing::Values(Way::Click, Way::SetChecked, Way::AccessibleToggle),
+        ::testing::ValuesIn(kChoices)),
+    ChoiceName);
+// A greyed button takes neither a click nor a toggle (code may still check it).
+INSTANTIATE_TEST_SUITE_P(NewGameDlgGreyed, NewGameChoice,
+    ::testing::Combine(::testing::Values(Way::Click, Way::AccessibleToggle),
+        ::testing::Values(ChoiceCase{"GreyedRoleTakesNothing", {1007}, 1, 1})),
+    ChoiceName);
 
 TEST(ConnectDlg, ReturnsAddressKindAndPortAndOpensAfreshEachTime)
 {
@@ -337,6 +428,80 @@ TEST(ConnectDlg, ReturnsAddressKindAndPortAndOpensAfreshEachTime)
     });
     EXPECT_EQ(dlgConnect.m_bByIPAddress, 1);
     EXPECT_EQ(dlgConnect.m_nPort, 4000);
+}
+
+class ConnectAddressKind : public ::testing::TestWithParam<Way>
+{
+};
+
+TEST_P(ConnectAddressKind, FollowsTheCheckedButton)
+{
+    for (const std::vector<int>& checks : {std::vector<int>{1008}, std::vector<int>{1008, 1009}}) {
+        SCOPED_TRACE(checks.size());
+        CConnectDlg dlgConnect;
+        RunModal(dlgConnect, [&](CDialog& dlg) {
+            for (int nId : checks)
+                CheckButton(dlg, nId, GetParam());
+            Click(dlg, ids::IDOK);
+        });
+        EXPECT_EQ(dlgConnect.m_bByIPAddress, checks.back() == 1009 ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ConnectDlg, ConnectAddressKind,
+    ::testing::Values(Way::Click, Way::SetChecked, Way::AccessibleToggle),
+    [](const auto& row) { return std::string(NameOf(row.param)); });
+
+// Tab enters a pair of radio buttons at its checked one, however it was checked; Space there
+// changes nothing, and the arrow keys move the check within the pair.
+TEST(ConnectDlg, TabLandsOnTheCheckedAddressKind)
+{
+    CConnectDlg dlgConnect;
+    RunModal(dlgConnect, [](CDialog& dlg) {
+        Activate(dlg);
+        Control<QLineEdit>(dlg, 1005)->setFocus(Qt::MouseFocusReason);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedId(), 1009);
+        Press(Qt::Key_Space);
+        EXPECT_TRUE(Control<QRadioButton>(dlg, 1009)->isChecked());
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusedId(), 1005);
+
+        CheckButton(dlg, 1008, Way::AccessibleToggle);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedId(), 1008);
+        Press(Qt::Key_Up); // "IP Address" is above "Host Name"
+        EXPECT_EQ(FocusedId(), 1009);
+        EXPECT_TRUE(Control<QRadioButton>(dlg, 1009)->isChecked());
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedId(), ids::IDOK);
+        Click(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(dlgConnect.m_bByIPAddress, 1);
+}
+
+TEST(NewGameDlg, TabLandsOnTheCheckedChoices)
+{
+    CNewGameDlg dlgNewGame;
+    RunModal(dlgNewGame, [](CDialog& dlg) {
+        Activate(dlg);
+        Control<QWidget>(dlg, ids::IDOK)->setFocus(Qt::MouseFocusReason);
+        // The greyed role is skipped.
+        for (int nId : {1001, ids::IDOK}) {
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(FocusedId(), nId);
+        }
+        CheckButton(dlg, 1002, Way::AccessibleToggle);
+        CheckButton(dlg, 1007, Way::AccessibleToggle);
+        for (int nId : {1002, 1007, ids::IDOK}) {
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(FocusedId(), nId);
+        }
+        for (int nId : {1007, 1002}) {
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(FocusedId(), nId);
+        }
+    });
 }
 
 struct PortCase
@@ -414,6 +579,44 @@ TEST(NetConfigDlg, ShowsTheValuesReadOnly)
     });
     EXPECT_EQ(nResult, ids::IDOK);
     EXPECT_EQ(dlgConfig.m_nPort, 0);
+}
+
+// The colour a field's empty right end is painted in.
+QColor FieldBackground(CDialog& dlg, int nId)
+{
+    QLineEdit* pEdit = Control<QLineEdit>(dlg, nId);
+    const QImage image = pEdit->grab().toImage();
+    return image.pixelColor(image.width() - 6, image.height() / 2);
+}
+
+TEST(NetConfigDlg, FieldsLookReadOnlyUnlikeEditableOnes)
+{
+    CNetConfigDlg dlgConfig("h", "1", 4);
+    RunModal(dlgConfig, [](CDialog& dlg) {
+        for (int nId : {1003, 1004, 1005}) {
+            SCOPED_TRACE(nId);
+            EXPECT_EQ(FieldBackground(dlg, nId), dlg.palette().color(QPalette::Window));
+        }
+    });
+    CConnectDlg dlgConnect;
+    RunModal(dlgConnect, [](CDialog& dlg) {
+        EXPECT_NE(FieldBackground(dlg, 1014), dlg.palette().color(QPalette::Window));
+        EXPECT_EQ(FieldBackground(dlg, 1014), dlg.palette().color(QPalette::Base));
+    });
+}
+
+// The player who opens Move Step types the move at once and presses Enter.
+TEST(MoveStepDlg, OpensWithTheFocusInTheField)
+{
+    CMoveStepDlg dlgStep;
+    const int nResult = RunModal(dlgStep, [](CDialog& dlg) {
+        Activate(dlg);
+        EXPECT_EQ(FocusedId(), 1000);
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), "r(1,0)(2,2)");
+        Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgStep.m_strStep.toStdString(), "r(1,0)(2,2)");
 }
 
 TEST(MoveStepDlg, ReturnsTheTypedTextUnchecked)

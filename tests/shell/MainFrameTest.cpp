@@ -135,6 +135,41 @@ TEST_F(MainFrame, HighlightedItemShowsItsPromptAndReadyReturnsWithTheMenuClosed)
     EXPECT_TRUE(Frame().m_wndStatusBar->currentMessage().isEmpty());
 }
 
+// A separator is never highlighted: with the mouse on it no item is, and the pane says so.
+TEST_F(MainFrame, SeparatorUnderTheMouseShowsReady)
+{
+    QAction* pRedo = Item(ids::ID_EDIT_REDO);
+    QAction* pMovePiece = Item(ids::ID_MOVE_PIECE);
+    QTest::mouseMove(&View(), View().rect().center());
+    QMenu* pMenu = OpenMenuOf(Frame(), pRedo);
+    QAction* pSeparator = pMenu->actions().at(2);
+    ASSERT_TRUE(pSeparator->isSeparator());
+    QTest::mouseMove(pMenu, pMenu->actionGeometry(pRedo).center());
+    EXPECT_EQ(Pane(), QStringLiteral("Redo the previously undone action"));
+    QTest::mouseMove(pMenu, pMenu->actionGeometry(pSeparator).center());
+    EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+    QTest::mouseMove(pMenu, pMenu->actionGeometry(pMovePiece).center());
+    EXPECT_EQ(Pane(), QStringLiteral("Move Chess Piece"));
+    QTest::mouseMove(pMenu, pMenu->actionGeometry(pSeparator).center() + QPoint(1, 0));
+    EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+    pMenu->hide();
+}
+
+// While another application is active no window of the program is, and the frame still owns
+// the dialogs and boxes that open over it.
+TEST_F(MainFrame, OwnsDialogsAndBoxesWhileAnotherApplicationIsActive)
+{
+    EXPECT_EQ(AfxGetMainWnd(), &Frame());
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* pOwner = nullptr;
+    m_script.m_steps.push_back([&](CDialog& dlg) { pOwner = dlg.parentWidget(); });
+    Item(ids::ID_MOVE_PIECE)->trigger();
+    ASSERT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_MOVE_STEP);
+    EXPECT_EQ(pOwner, &Frame());
+    EXPECT_EQ(GetSafeOwner(), &Frame());
+}
+
 TEST_F(MainFrame, BeepAndStatusBarToggleWithTheirCheckMarks)
 {
     QAction* pBeep = Item(ids::ID_OPTION_BEEP);
@@ -281,6 +316,28 @@ TEST_F(Keys, CtrlNRunsNewGame)
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
     ASSERT_EQ(m_script.m_shown.size(), 2u);
     EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
+}
+
+// The frame is hidden before it first appears (and a minimised one may be): View > Status Bar
+// then still follows the bar's own shown or hidden state, and the frame shows it so.
+TEST(MainFrameHidden, StatusBarToggleFollowsTheBarWhileTheFrameIsHidden)
+{
+    CMainFrame frame;
+    QAction* pItem = frame.MenuAction(ids::ID_VIEW_STATUS_BAR);
+    ASSERT_FALSE(frame.isVisible());
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(pItem->isChecked());
+    for (const bool bShown : {false, true, false}) {
+        SCOPED_TRACE(bShown);
+        pItem->trigger();
+        EXPECT_EQ(frame.m_wndStatusBar->isVisibleTo(&frame), bShown);
+        EXPECT_EQ(pItem->isChecked(), bShown);
+    }
+    frame.show();
+    EXPECT_FALSE(frame.m_wndStatusBar->isVisible());
+    pItem->trigger();
+    EXPECT_TRUE(frame.m_wndStatusBar->isVisible());
+    EXPECT_TRUE(pItem->isChecked());
 }
 
 // A bare frame, to see that a key consults the command's current state, menu never opened.
