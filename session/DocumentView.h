@@ -3,7 +3,7 @@
 #include "rules/BoardView.h"
 
 // What the document needs of the board view: the repaint of single squares (for the game),
-// the clocks, and the repaint of the whole board.
+// the clocks, the repaint of the whole board, and news of the game's record.
 class IDocumentView : public IBoardView
 {
 public:
@@ -13,6 +13,8 @@ public:
     virtual void ResetClocks() = 0;
     // Repaint the whole board from the document (an empty grid when no game runs).
     virtual void OnUpdate() = 0;
+    // The document's record of the game gained a move or was cleared for a new game.
+    virtual void OnRecordChanged() = 0;
 
 protected:
     ~IDocumentView() = default;

@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -38,6 +39,13 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
     {"&Action", ids::ID_MOVE_PIECE, "Move Piece"},
     {"&Action", ids::ID_OPTION_BEEP, "Beep"},
     {"&View", ids::ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {"&View", ids::ID_SEPARATOR, ""},
+    {"&View", ids::ID_VIEW_MOVE_LIST, "&Move List"},
+    {"&View", ids::ID_VIEW_HIGHLIGHT_LAST_MOVE, "&Highlight Last Move"},
+    {"&View", ids::ID_VIEW_SHOW_LEGAL_MOVES, "Show &Legal Moves"},
+    {"&View", ids::ID_VIEW_WARN_OF_ATTACK, "&Warn of Attack"},
+    {"&View", ids::ID_VIEW_FLIP_BOARD, "&Flip Board"},
+    {"&View", ids::ID_VIEW_CLICK_TO_MOVE, "&Click to Move"},
     {"&Help", ids::ID_APP_ABOUT, "&About chess..."},
 });
 
@@ -257,7 +265,17 @@ void CMainFrame::OnMenuSelect(const QAction* pAction)
 
 void CMainFrame::OnEnterIdle()
 {
-    m_wndMessagePane->setText(QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE)));
+    m_wndMessagePane->setText(m_strIdleText.isEmpty()
+            ? QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE))
+            : m_strIdleText);
+}
+
+void CMainFrame::SetMessageText(const QString& strText)
+{
+    m_strIdleText = strText;
+    // An open menu keeps its item's prompt; the text shows once the menu closes.
+    if (!QApplication::activePopupWidget())
+        OnEnterIdle();
 }
 
 void CMainFrame::OnIdleUpdateCmdUI()

@@ -32,6 +32,8 @@ public:
     void OnUpdateFrameTitle(const QString& strDocTitle);
     // Shows the key indicators that are on, empties those that are off or unknown.
     void OnUpdateKeyIndicators();
+    // The message pane's text while no menu item is highlighted ("Ready" when empty).
+    void SetMessageText(const QString& strText);
 
     // View > Status Bar.
     void OnViewStatusBar();
@@ -62,4 +64,5 @@ private:
     std::map<int, CCommandHandler> m_handlers;
     std::vector<std::pair<int, QAction*>> m_commandActions; // menu items and keys, by id
     std::vector<QAction*> m_accelerators;
+    QString m_strIdleText; // set by SetMessageText; empty: "Ready"
 };

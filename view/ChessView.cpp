@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "resources/ResourcePaths.h"
+#include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
 #include "session/ViewDocument.h"
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -98,10 +100,10 @@ void CChessView::OnInitialUpdate()
     // Made once: later updates leave the clocks where the first one put them.
     if (!m_pFarClock) {
         m_pFarClock = new CClock(kClockTimerID, m_pbBeep, this);
-        m_pFarClock->setGeometry(FileToX(9), RankToY(7), kClockWidth, kClockHeight);
+        m_pFarClock->setGeometry(ClockRect(!m_bTurned));
         m_pFarClock->show();
         m_pNearClock = new CClock(kClockTimerID, m_pbBeep, this);
-        m_pNearClock->setGeometry(FileToX(9), RankToY(2), kClockWidth, kClockHeight);
+        m_pNearClock->setGeometry(ClockRect(m_bTurned));
         m_pNearClock->show();
     }
 
@@ -149,6 +151,12 @@ bool CChessView::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
+QRect CChessView::ClockRect(bool bUpper) const
+{
+    return {9 * m_nSpacingX + kMargin, (bUpper ? 2 : 7) * m_nSpacingY + kMargin, kClockWidth,
+        kClockHeight};
+}
+
 QSize CChessView::FrameSize() const
 {
     return {9 * m_nSpacingX + 152, 10 * m_nSpacingY + 152};
@@ -185,6 +193,56 @@ void CChessView::ResetClocks()
 void CChessView::OnUpdate()
 {
     update();
+    UpdateAids();
+}
+
+void CChessView::OnRecordChanged()
+{
+    UpdateAids();
+    if (m_onRecordChanged)
+        m_onRecordChanged();
+}
+
+void CChessView::SetAids(const BoardAids& aids)
+{
+    const bool bTurn = aids.bFlipBoard != m_aids.bFlipBoard;
+    m_aids = aids;
+    if (bTurn) {
+        m_bTurned = aids.bFlipBoard;
+        update();
+        if (m_pFarClock) {
+            const QRect upper = m_pFarClock->geometry();
+            m_pFarClock->setGeometry(m_pNearClock->geometry());
+            m_pNearClock->setGeometry(upper);
+        }
+    }
+    UpdateAids();
+}
+
+void CChessView::UpdateAids()
+{
+    const CChessGame* pGame = m_pDocument->GetGame();
+    const AidMarks marks = ComputeAidMarks(m_aids, pGame, m_pDocument->GetRecord());
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        for (int y = 0; y < CChessBoard::kRanks; ++y) {
+            const auto i = static_cast<std::size_t>(AidMarkIndex(x, y));
+            if (marks[i] != m_marks[i])
+                InvalidatePoint(x, y, CChessPiece::GetImageSize());
+        }
+    }
+    m_marks = marks;
+    const int nWarning = AttackWarning(m_aids, pGame);
+    if (nWarning != m_nWarning) {
+        m_nWarning = nWarning;
+        if (m_onWarningChanged)
+            m_onWarningChanged(nWarning);
+    }
+}
+
+bool CChessView::IsTargetOfSelection(int x, int y) const
+{
+    const CChessGame* pGame = m_pDocument->GetGame();
+    return pGame && pGame->m_pSelected && pGame->IsLegalMove(pGame->m_pSelected, x, y);
 }
 
 void CChessView::OnMovePiece()
@@ -196,8 +254,8 @@ int CChessView::PointFromPixel(int px, int py, int* x, int* y) const
 {
     // Integer division truncates toward zero, so the file-0 and rank-9 cells reach one
     // spacing less a pixel further out; only a captured mouse reports such pixels.
-    *x = (px + m_nSpacingX / 2 - kMargin) / m_nSpacingX;
-    *y = (kMargin - m_nSpacingY / 2 - py) / m_nSpacingY + 9;
+    *x = ScreenFile((px + m_nSpacingX / 2 - kMargin) / m_nSpacingX);
+    *y = ScreenRank((kMargin - m_nSpacingY / 2 - py) / m_nSpacingY + 9);
     return *x >= 0 && *x <= 8 && *y >= 0 && *y <= 9;
 }
 
@@ -211,8 +269,14 @@ void CChessView::OnDraw(QPainter& painter)
 {
     LoadStrips(painter);
     painter.save();
-    DrawBoard(painter);
+    {
+        // The grid looks the same turned half a turn; drawn unturned it keeps every pixel.
+        const int bTurned = std::exchange(m_bTurned, 0);
+        DrawBoard(painter);
+        m_bTurned = bTurned;
+    }
     DrawPieces(painter);
+    DrawAids(painter);
     painter.restore();
 }
 
@@ -275,6 +339,16 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
             QPoint(X + nSign * a, Y + b), QPoint(X + nSign * c, Y + b)};
         painter.drawPolyline(upper.data(), 3);
         painter.drawPolyline(lower.data(), 3);
+    }
+}
+
+void CChessView::DrawAids(QPainter& painter) const
+{
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        for (int y = 0; y < CChessBoard::kRanks; ++y) {
+            if (const std::uint8_t nMarks = m_marks[static_cast<std::size_t>(AidMarkIndex(x, y))])
+                DrawAidMarks(painter, {FileToX(x), RankToY(y)}, nMarks);
+        }
     }
 }
 
@@ -344,12 +418,19 @@ bool CChessView::event(QEvent* pEvent)
 
 void CChessView::OnLButtonDown(QPoint point)
 {
+    m_bPressMoved = 0;
     int x = 0;
     int y = 0;
     if (!PointFromPixel(point.x(), point.y(), &x, &y))
         return;
-    m_pDocument->PickAt(x, y);
+    if (m_aids.bClickToMove && IsTargetOfSelection(x, y)) {
+        m_pDocument->DropAt(x, y);
+        m_bPressMoved = 1;
+    } else {
+        m_pDocument->PickAt(x, y);
+    }
     m_bButtonDown = 1;
+    UpdateAids();
 }
 
 void CChessView::OnMouseMove()
@@ -374,11 +455,14 @@ void CChessView::OnLButtonUp(QPoint point)
         setCursor(m_hOldCursor);
         m_bDragging = 0;
     }
+    if (std::exchange(m_bPressMoved, 0))
+        return;
     int x = 0;
     int y = 0;
     if (!PointFromPixel(point.x(), point.y(), &x, &y))
         return;
     m_pDocument->DropAt(x, y);
+    UpdateAids();
 }
 
 void CChessView::OnCancelMode()

@@ -19,6 +19,7 @@ public:
     void SwitchClocks(int nNearSideToMove) override { m_nRunningClock = nNearSideToMove; }
     void ResetClocks() override { m_nRunningClock = -1; }
     void OnUpdate() override { ++m_nUpdates; }
+    void OnRecordChanged() override { }
 
     int m_nRepaints = 0;
     int m_nUpdates = 0;

@@ -1,0 +1,198 @@
+#include "MoveListWnd.h"
+
+#include "platform/HostIdentity.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceIds.h"
+#include "platform/Screen.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 240;
+
+SavePathChooser g_savePathChooser;
+
+QString AskSavePath(QWidget* pParent, const QString& strSuggested)
+{
+    QFileDialog dlg(pParent, QStringLiteral("Save As"), strSuggested,
+        QStringLiteral("Game Files (*.pgn);;All Files (*)"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("pgn"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+} // namespace
+
+SavePathChooser SetSavePathChooser(SavePathChooser chooser)
+{
+    SavePathChooser previous = std::move(g_savePathChooser);
+    g_savePathChooser = std::move(chooser);
+    return previous;
+}
+
+CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
+    : QWidget(pFrame, Qt::Window)
+    , m_record(record)
+{
+    setWindowTitle(QStringLiteral("Move List"));
+    m_wndList = new QListWidget(this);
+    m_wndList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_wndNotation = new QComboBox(this);
+    m_wndNotation->addItem(QStringLiteral("Chinese"));
+    m_wndNotation->addItem(QStringLiteral("Coordinate"));
+    m_wndCopy = new QPushButton(QStringLiteral("Copy"), this);
+    m_wndSaveAs = new QPushButton(QStringLiteral("Save As…"), this);
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_wndNotation);
+    pButtons->addStretch(1);
+    pButtons->addWidget(m_wndCopy);
+    pButtons->addWidget(m_wndSaveAs);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_wndList, 1);
+    pLayout->addLayout(pButtons);
+
+    connect(m_wndNotation, &QComboBox::activated, this, [this](int nIndex) {
+        SetNotation(nIndex == 1 ? MoveNotation::Coordinate : MoveNotation::Chinese);
+        if (m_onNotationChanged)
+            m_onNotationChanged(m_nNotation);
+    });
+    connect(m_wndCopy, &QPushButton::clicked, this, &CMoveListWnd::OnCopy);
+    connect(m_wndSaveAs, &QPushButton::clicked, this, &CMoveListWnd::OnSaveAs);
+    resize(kWidth, sizeHint().height());
+}
+
+QString CMoveListWnd::LineText(int nLine) const
+{
+    if (nLine < m_record.GetLineCount())
+        return QString::fromStdString(m_record.GetLine(nLine, m_nNotation));
+    const std::string_view result = m_record.GetResultText();
+    return QString::fromUtf8(result.data(), static_cast<qsizetype>(result.size()));
+}
+
+void CMoveListWnd::OnRecordChanged()
+{
+    const bool bDecided = m_record.GetResult() != GameResult::Unfinished;
+    const int nLines = m_record.GetLineCount() + (bDecided ? 1 : 0);
+    while (m_wndList->count() > nLines)
+        delete m_wndList->takeItem(m_wndList->count() - 1);
+    // A move changes only the last line or adds one; the earlier ones are left alone.
+    for (int nLine = 0; nLine < nLines; ++nLine) {
+        const QString strText = LineText(nLine);
+        if (nLine >= m_wndList->count())
+            m_wndList->addItem(strText);
+        else if (QListWidgetItem* pItem = m_wndList->item(nLine); pItem->text() != strText)
+            pItem->setText(strText);
+    }
+    m_wndList->scrollToBottom();
+}
+
+void CMoveListWnd::SetNotation(MoveNotation notation)
+{
+    m_nNotation = notation;
+    m_wndNotation->setCurrentIndex(notation == MoveNotation::Coordinate ? 1 : 0);
+    OnRecordChanged();
+}
+
+void CMoveListWnd::ShowBeside()
+{
+    PlaceBesideFrame();
+    show();
+    raise();
+    if (Decoration() != m_decoration)
+        PlaceBesideFrame();
+}
+
+void CMoveListWnd::PlaceBesideFrame()
+{
+    const QWidget* pFrame = parentWidget();
+    if (!pFrame)
+        return;
+    const QRect outer = pFrame->frameGeometry();
+    const QSize screen = GetPrimaryScreenSize();
+    m_decoration = Decoration();
+    const int nWidth = std::max(kWidth, minimumSizeHint().width());
+    const int nOuterWidth = nWidth + m_decoration.width();
+    int nLeft = outer.right() + 1;
+    if (nLeft + nOuterWidth > screen.width())
+        nLeft = std::max(0, outer.left() - nOuterWidth);
+    resize(nWidth, std::max(outer.height() - m_decoration.height(), minimumSizeHint().height()));
+    move(nLeft, outer.top());
+}
+
+bool CMoveListWnd::event(QEvent* pEvent)
+{
+    // Under a window manager the border of a window is known only some time after it is
+    // first shown: the window is placed again for it then.
+    const QEvent::Type type = pEvent->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && isVisible()
+        && Decoration() != m_decoration) {
+        m_decoration = Decoration();
+        QMetaObject::invokeMethod(
+            this, [this] { PlaceBesideFrame(); }, Qt::QueuedConnection);
+    }
+    return QWidget::event(pEvent);
+}
+
+void CMoveListWnd::OnCopy()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(m_record.ToText(m_nNotation)));
+}
+
+void CMoveListWnd::OnSaveAs()
+{
+    const QString strSuggested = QStringLiteral("game.pgn");
+    const QString strPath = g_savePathChooser ? g_savePathChooser(this, strSuggested)
+                                              : AskSavePath(this, strSuggested);
+    if (!strPath.isEmpty())
+        SaveGameFile(strPath);
+}
+
+bool CMoveListWnd::SaveGameFile(const QString& strPath)
+{
+    const QDate today = QDate::currentDate();
+    PgnTags tags;
+    tags.strSite = GetHostName().toStdString();
+    tags.nYear = today.year();
+    tags.nMonth = today.month();
+    tags.nDay = today.day();
+    const std::string bytes = m_record.ToPgn(tags, m_nNotation);
+
+    QSaveFile file(strPath);
+    QString strReason;
+    const auto nSize = static_cast<qint64>(bytes.size());
+    if (!file.open(QIODevice::WriteOnly)) {
+        strReason = file.errorString();
+    } else if (file.write(bytes.data(), nSize) != nSize) {
+        strReason = file.errorString();
+        file.cancelWriting(); // the file stays as it was
+    } else if (!file.commit()) {
+        strReason = file.errorString();
+    } else {
+        return true;
+    }
+    AfxMessageBox(ids::IDP_SAVE_FAILED,
+        {QDir::toNativeSeparators(strPath).toStdString(), strReason.toStdString()});
+    return false;
+}
+
+void CMoveListWnd::closeEvent(QCloseEvent* pEvent)
+{
+    QWidget::closeEvent(pEvent);
+    if (m_onClosed)
+        m_onClosed();
+}

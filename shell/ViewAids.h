@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CmdUI.h"
+#include "view/BoardAids.h"
+
+class CChessDoc;
+class CChessView;
+class CMainFrame;
+class CMoveListWnd;
+
+// The View menu's items after Status Bar: Move List and the five playing aids. Each is a
+// checkable item, off until the user turns it on, and kept between runs in the user's
+// settings (with the move list's notation); they are read when the program starts.
+class CViewAids
+{
+public:
+    // Reads the settings, hands the aids to `view` and binds the items' commands on `frame`.
+    // All three (not owned) outlive this object, and so does `doc`'s record.
+    CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc);
+    CViewAids(const CViewAids&) = delete;
+    CViewAids& operator=(const CViewAids&) = delete;
+
+    // The frame has been shown for the first time: a move list kept open opens beside it.
+    void OnFrameShown();
+
+    // View > Move List: opens the window beside the frame or closes it.
+    void OnViewMoveList();
+    void OnUpdateViewMoveList(CCmdUI& cmdUI) const;
+    // The aid `pbAid` of BoardAids turned on or off.
+    void OnViewAid(int BoardAids::*pbAid);
+    void OnUpdateViewAid(CCmdUI& cmdUI, int BoardAids::*pbAid) const;
+
+    CMoveListWnd* m_pMoveList = nullptr; // owned by the frame
+
+private:
+    // Warn of Attack's word in the status bar, or the idle prompt again (`nWarning` 0).
+    void OnWarningChanged(int nWarning);
+    void SaveSettings() const;
+
+    CMainFrame& m_frame;
+    CChessView& m_view;
+    int m_bMoveList = 0; // the user keeps the move list open
+};
