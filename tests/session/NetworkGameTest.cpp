@@ -403,9 +403,11 @@ TEST_F(NetworkGameTest, AnotherAcceptorSetUpKeepsListening)
 TEST_F(NetworkGameTest, AFailedListenOnAnotherAddressKeepsTheOldOne)
 {
     SetUpAcceptor();
-    // This machine's address changes to one where it cannot listen: an address set aside for
-    // examples, on no machine, so the listen fails at once and nothing is sent anywhere.
-    m_host.m_identity.strIPAddress = QStringLiteral("203.0.113.1");
+    // This machine's address changes to another loopback address, where another program
+    // already holds the port, so the listen there fails.
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress(QStringLiteral("127.0.0.2")), m_nPort));
+    m_host.m_identity.strIPAddress = QStringLiteral("127.0.0.2");
     m_dialogs.Then(CDialogScript::PlayNetwork(true));
     m_pAcceptor->NewGame();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED));
