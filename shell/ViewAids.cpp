@@ -3,7 +3,6 @@
 #include "MainFrame.h"
 #include "MoveListWnd.h"
 #include "platform/ResourceIds.h"
-#include "platform/StringTable.h"
 #include "session/ChessDoc.h"
 #include "view/ChessView.h"
 
@@ -52,7 +51,6 @@ CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
     m_pMoveList->SetNotation(bCoordinate ? MoveNotation::Coordinate : MoveNotation::Chinese);
 
     m_view.m_onRecordChanged = [this] { m_pMoveList->OnRecordChanged(); };
-    m_view.m_onWarningChanged = [this](int nWarning) { OnWarningChanged(nWarning); };
     m_view.SetAids(aids);
     m_pMoveList->m_onNotationChanged = [this](MoveNotation) { SaveSettings(); };
     m_pMoveList->m_onClosed = [this] {
@@ -103,11 +101,6 @@ void CViewAids::OnViewAid(int BoardAids::*pbAid)
 void CViewAids::OnUpdateViewAid(CCmdUI& cmdUI, int BoardAids::*pbAid) const
 {
     cmdUI.SetCheck(m_view.GetAids().*pbAid ? 1 : 0);
-}
-
-void CViewAids::OnWarningChanged(int nWarning)
-{
-    m_frame.SetMessageText(nWarning ? QString::fromUtf8(LoadString(nWarning)) : QString());
 }
 
 void CViewAids::SaveSettings() const

@@ -33,8 +33,6 @@ public:
     CMoveListWnd* m_pMoveList = nullptr; // owned by the frame
 
 private:
-    // Warn of Attack's word in the status bar, or the idle prompt again (`nWarning` 0).
-    void OnWarningChanged(int nWarning);
     void SaveSettings() const;
 
     CMainFrame& m_frame;

@@ -1,8 +1,10 @@
 #include "ChessView.h"
 
 #include "Clock.h"
+#include "ViewFrame.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/StringTable.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
@@ -234,8 +236,7 @@ void CChessView::UpdateAids()
     const int nWarning = AttackWarning(m_aids, pGame);
     if (nWarning != m_nWarning) {
         m_nWarning = nWarning;
-        if (m_onWarningChanged)
-            m_onWarningChanged(nWarning);
+        ShowMessageText();
     }
 }
 
@@ -243,6 +244,24 @@ bool CChessView::IsTargetOfSelection(int x, int y) const
 {
     const CChessGame* pGame = m_pDocument->GetGame();
     return pGame && pGame->m_pSelected && pGame->IsLegalMove(pGame->m_pSelected, x, y);
+}
+
+void CChessView::SetMessageText(std::string_view text)
+{
+    m_strDocumentText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    ShowMessageText();
+}
+
+void CChessView::ShowMessageText()
+{
+    auto* pFrame = dynamic_cast<IViewFrame*>(window());
+    if (!pFrame)
+        return;
+    // The document's news goes before Warn of Attack's word, which shows again once it is gone.
+    QString strText = m_strDocumentText;
+    if (strText.isEmpty() && m_nWarning)
+        strText = QString::fromUtf8(LoadString(m_nWarning));
+    pFrame->SetMessageText(strText);
 }
 
 void CChessView::OnMovePiece()

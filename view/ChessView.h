@@ -42,6 +42,8 @@ public:
     void ResetClocks() override;
     // Repaints the whole view.
     void OnUpdate() override;
+    // Hands `text` to the frame the view sits in (nothing when it sits in none).
+    void SetMessageText(std::string_view text) override;
     // The aids' marks follow the record, then m_onRecordChanged runs.
     void OnRecordChanged() override;
 
@@ -87,13 +89,11 @@ public:
     int m_nSpacingX = 48;
     int m_nSpacingY = 48;
     // What the aids mark on each point now, and the string id of Warn of Attack's word (0:
-    // none).
+    // none), which the frame's status bar shows.
     AidMarks m_marks{};
     int m_nWarning = 0;
     // Runs after every change of the document's record (the move list follows it).
     std::function<void()> m_onRecordChanged;
-    // Runs when Warn of Attack's word changes, with its string id (0: none).
-    std::function<void(int)> m_onWarningChanged;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -123,6 +123,8 @@ private:
     // The marks and the warning as the document's game now calls for; repaints the squares
     // whose marks changed.
     void UpdateAids();
+    // The frame's status text: the document's, else Warn of Attack's word, else none.
+    void ShowMessageText();
     // Click to Move: whether a press on (x, y) drops the piece picked up there.
     bool IsTargetOfSelection(int x, int y) const;
     void DrawAids(QPainter& painter) const;
@@ -154,4 +156,5 @@ private:
     BoardAids m_aids;
     int m_bTurned = 0; // the board is drawn turned half a turn
     int m_bPressMoved = 0; // this press moved the piece picked up; its release drops nothing
+    QString m_strDocumentText; // the document's line for the status bar
 };

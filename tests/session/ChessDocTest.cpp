@@ -36,6 +36,7 @@ public:
         m_log.push_back("reset");
     }
     void OnUpdate() override { m_log.push_back("update"); }
+    void SetMessageText(std::string_view) override { }
     void OnRecordChanged() override { ++m_nRecordChanges; }
 
     int m_nInvalidated = 0;

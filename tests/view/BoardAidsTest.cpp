@@ -8,6 +8,7 @@
 #include "tests/support/GamePosition.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
+#include "view/ViewFrame.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -73,7 +74,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&m_view));
         m_doc.m_onNewGame = [this] { m_doc.StartGame(); };
         m_view.OnInitialUpdate();
-        m_view.m_onWarningChanged = [this](int nWarning) { m_warnings.push_back(nWarning); };
         // The mouse enters once beforehand: the first event of the mouse repaints everything.
         QTest::mouseMove(&m_view, {500, 480});
         m_doc.m_calls.clear();
@@ -143,7 +143,6 @@ protected:
     CStandInDocument m_doc;
     CChessView m_view{&m_doc, nullptr};
     CPaintRecorder m_recorder;
-    std::vector<int> m_warnings;
 };
 
 } // namespace
@@ -276,21 +275,21 @@ TEST_F(Aids, WarnOfAttackSpeaksAfterTheMoveAndMarksTheGeneralWithTheLastMove)
     ArrangePosition(*m_doc.m_pGame, "G40 A41 g49 R08");
     Drag(0, 8, 4, 8); // the red chariot in front of the black general
     ASSERT_EQ(KindAt(4, 8), kRedChariot);
-    EXPECT_EQ(m_warnings, std::vector<int>{ids::IDS_BLACK_GENERAL_ATTACKED});
+    EXPECT_EQ(m_view.m_nWarning, ids::IDS_BLACK_GENERAL_ATTACKED);
     EXPECT_EQ(PaintedNow(), QRegion(Square(0, 8)) + Square(4, 8) + Square(4, 9));
     EXPECT_EQ(CountBracketPixels(Render(), At(4, 9), kAttackedColour), BracketSize());
 
     Drag(4, 9, 3, 9); // the general steps aside: no more warning
-    EXPECT_EQ(m_warnings, (std::vector<int>{ids::IDS_BLACK_GENERAL_ATTACKED, 0}));
+    EXPECT_EQ(m_view.m_nWarning, 0);
     EXPECT_EQ(CountBracketPixels(Render(), At(4, 9), kAttackedColour), 0);
 
     // Without the last move's marks the warning stays in words only.
     m_view.SetAids({0, 0, 1, 0, 0});
     Drag(4, 8, 3, 8);
-    EXPECT_EQ(m_warnings.back(), ids::IDS_BLACK_GENERAL_ATTACKED);
+    EXPECT_EQ(m_view.m_nWarning, ids::IDS_BLACK_GENERAL_ATTACKED);
     EXPECT_EQ(CountBracketPixels(Render(), At(3, 9), kAttackedColour), 0);
     m_view.SetAids({});
-    EXPECT_EQ(m_warnings.back(), 0) << "turned off, the warning goes";
+    EXPECT_EQ(m_view.m_nWarning, 0) << "turned off, the warning goes";
 }
 
 TEST_F(Aids, FlipBoardTurnsDrawingMouseAndClocksHalfATurn)
@@ -404,4 +403,38 @@ TEST_F(Aids, AMoveWithEveryAidOnRepaintsItsSquaresAndTheMarkedOnesOnly)
     EXPECT_EQ(KindAt(4, 2), 12);
     // The move's two squares, whose marks change too, and the dots that go.
     EXPECT_EQ(PaintedNow(), targets + Square(1, 2));
+}
+
+namespace {
+
+// The frame the view sits in, as far as the view talks to it.
+class CFakeFrame final : public QWidget, public IViewFrame
+{
+public:
+    void SetMessageText(const QString& strText) override { m_strText = strText; }
+    QString m_strText;
+};
+
+} // namespace
+
+// Warn of Attack's word waits while the document has news of its own, and returns after.
+TEST(AidsMessage, TheDocumentsNewsGoesFirst)
+{
+    CStandInDocument doc;
+    CFakeFrame frame;
+    CChessView view(&doc, nullptr, &frame);
+    doc.StartGame();
+    doc.SetView(&view);
+    view.SetAids({0, 0, 1, 0, 0});
+    ArrangePosition(*doc.m_pGame, "G40 A41 g49 R08");
+    doc.PickAt(0, 8);
+    doc.DropAt(4, 8);
+    EXPECT_EQ(frame.m_strText, QStringLiteral("Black's general is under attack."));
+    view.SetMessageText("The other player's move x was refused: not a move.");
+    EXPECT_EQ(
+        frame.m_strText, QStringLiteral("The other player's move x was refused: not a move."));
+    view.SetMessageText({});
+    EXPECT_EQ(frame.m_strText, QStringLiteral("Black's general is under attack."));
+    view.SetAids({});
+    EXPECT_EQ(frame.m_strText, QString());
 }
