@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -57,12 +58,12 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
     m_wndCopy = new QPushButton(QStringLiteral("Copy"), this);
     m_wndSaveAs = new QPushButton(QStringLiteral("Save As…"), this);
 
+    // The notation above the list, the buttons below it: the window stays narrow.
     auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(m_wndNotation);
-    pButtons->addStretch(1);
     pButtons->addWidget(m_wndCopy);
     pButtons->addWidget(m_wndSaveAs);
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_wndNotation);
     pLayout->addWidget(m_wndList, 1);
     pLayout->addLayout(pButtons);
 
@@ -125,11 +126,16 @@ void CMoveListWnd::PlaceBesideFrame()
     const QRect outer = pFrame->frameGeometry();
     const QSize screen = GetPrimaryScreenSize();
     m_decoration = Decoration();
-    const int nWidth = std::max(kWidth, minimumSizeHint().width());
-    const int nOuterWidth = nWidth + m_decoration.width();
-    int nLeft = outer.right() + 1;
-    if (nLeft + nOuterWidth > screen.width())
-        nLeft = std::max(0, outer.left() - nOuterWidth);
+    // The right side is first choice, the left the second; where neither has room for the
+    // usual width the window narrows on the roomier side, down to its least width.
+    const int nLeast = minimumSizeHint().width();
+    const int nWanted = std::max(kWidth, nLeast);
+    const int nRoomRight = screen.width() - (outer.right() + 1) - m_decoration.width();
+    const int nRoomLeft = outer.left() - m_decoration.width();
+    const bool bRight = nRoomRight >= nWanted || (nRoomLeft < nWanted && nRoomRight >= nRoomLeft);
+    const int nWidth = std::max(nLeast, std::min(nWanted, bRight ? nRoomRight : nRoomLeft));
+    const int nLeft
+        = bRight ? outer.right() + 1 : std::max(0, outer.left() - nWidth - m_decoration.width());
     resize(nWidth, std::max(outer.height() - m_decoration.height(), minimumSizeHint().height()));
     move(nLeft, outer.top());
 }
@@ -155,7 +161,11 @@ void CMoveListWnd::OnCopy()
 
 void CMoveListWnd::OnSaveAs()
 {
-    const QString strSuggested = QStringLiteral("game.pgn");
+    // In the user's documents folder, not wherever the program was started from.
+    QString strFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (strFolder.isEmpty())
+        strFolder = QDir::homePath();
+    const QString strSuggested = QDir(strFolder).filePath(QStringLiteral("game.pgn"));
     const QString strPath = g_savePathChooser ? g_savePathChooser(this, strSuggested)
                                               : AskSavePath(this, strSuggested);
     if (!strPath.isEmpty())

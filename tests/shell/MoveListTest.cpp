@@ -192,7 +192,9 @@ TEST_F(MoveList, SaveAsWritesTheGameFileInTheNotationShown)
                 + "\"]\n[Red \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n[Format \"" + c.format
                 + "\"]\n\n" + c.moves + "\n\n");
     }
-    EXPECT_EQ(m_suggested, (QStringList{QStringLiteral("game.pgn"), QStringLiteral("game.pgn")}));
+    ASSERT_EQ(m_suggested.size(), 2);
+    EXPECT_TRUE(QDir::isAbsolutePath(m_suggested[0]));
+    EXPECT_TRUE(m_suggested[0].endsWith(QStringLiteral("/game.pgn")));
     EXPECT_TRUE(m_messages.m_shown.empty());
 
     // A cancelled choice writes nothing.
