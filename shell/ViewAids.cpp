@@ -37,9 +37,8 @@ constexpr const char* kChinese = "Chinese";
 CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
     : m_frame(frame)
     , m_view(view)
+    , m_record(doc.GetRecord())
 {
-    m_pMoveList = new CMoveListWnd(doc.GetRecord(), &frame);
-
     QSettings settings;
     settings.beginGroup(QString::fromLatin1(kGroup));
     BoardAids aids;
@@ -48,15 +47,13 @@ CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
     m_bMoveList = settings.value(QString::fromLatin1(kMoveListKey), false).toBool() ? 1 : 0;
     const bool bCoordinate = settings.value(QString::fromLatin1(kNotationKey)).toString()
         == QLatin1String(kCoordinate);
-    m_pMoveList->SetNotation(bCoordinate ? MoveNotation::Coordinate : MoveNotation::Chinese);
+    m_nNotation = bCoordinate ? MoveNotation::Coordinate : MoveNotation::Chinese;
 
-    m_view.m_onRecordChanged = [this] { m_pMoveList->OnRecordChanged(); };
-    m_view.SetAids(aids);
-    m_pMoveList->m_onNotationChanged = [this](MoveNotation) { SaveSettings(); };
-    m_pMoveList->m_onClosed = [this] {
-        m_bMoveList = 0;
-        SaveSettings();
+    m_view.m_onRecordChanged = [this] {
+        if (m_pMoveList)
+            m_pMoveList->OnRecordChanged();
     };
+    m_view.SetAids(aids);
 
     m_frame.SetCommandHandler(ids::ID_VIEW_MOVE_LIST,
         {[this] { OnViewMoveList(); }, [this](CCmdUI& cmdUI) { OnUpdateViewMoveList(cmdUI); }});
@@ -70,24 +67,42 @@ CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
 void CViewAids::OnFrameShown()
 {
     if (m_bMoveList)
-        m_pMoveList->ShowBeside();
+        MoveList().ShowBeside();
+}
+
+CMoveListWnd& CViewAids::MoveList()
+{
+    if (!m_pMoveList) {
+        m_pMoveList = new CMoveListWnd(m_record, &m_frame);
+        m_pMoveList->SetNotation(m_nNotation);
+        m_pMoveList->m_onNotationChanged = [this](MoveNotation notation) {
+            m_nNotation = notation;
+            SaveSettings();
+        };
+        m_pMoveList->m_onClosed = [this] {
+            m_bMoveList = 0;
+            SaveSettings();
+        };
+    }
+    return *m_pMoveList;
 }
 
 void CViewAids::OnViewMoveList()
 {
-    if (m_pMoveList->isVisible()) {
+    CMoveListWnd& list = MoveList();
+    if (list.isVisible()) {
         m_bMoveList = 0;
-        m_pMoveList->hide();
+        list.hide();
     } else {
         m_bMoveList = 1;
-        m_pMoveList->ShowBeside();
+        list.ShowBeside();
     }
     SaveSettings();
 }
 
 void CViewAids::OnUpdateViewMoveList(CCmdUI& cmdUI) const
 {
-    cmdUI.SetCheck(m_pMoveList->isVisible() ? 1 : 0);
+    cmdUI.SetCheck(m_pMoveList && m_pMoveList->isVisible() ? 1 : 0);
 }
 
 void CViewAids::OnViewAid(int BoardAids::*pbAid)
@@ -112,6 +127,5 @@ void CViewAids::SaveSettings() const
         settings.setValue(QString::fromLatin1(item.szKey), aids.*item.pbAid != 0);
     settings.setValue(QString::fromLatin1(kMoveListKey), m_bMoveList != 0);
     settings.setValue(QString::fromLatin1(kNotationKey),
-        QString::fromLatin1(
-            m_pMoveList->GetNotation() == MoveNotation::Coordinate ? kCoordinate : kChinese));
+        QString::fromLatin1(m_nNotation == MoveNotation::Coordinate ? kCoordinate : kChinese));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CmdUI.h"
+#include "rules/Notation.h"
 #include "view/BoardAids.h"
 
 class CChessDoc;
+class CGameRecord;
 class CChessView;
 class CMainFrame;
 class CMoveListWnd;
@@ -23,6 +25,9 @@ public:
     // The frame has been shown for the first time: a move list kept open opens beside it.
     void OnFrameShown();
 
+    // The move list window, made when first asked for (it is not part of the first screen).
+    CMoveListWnd& MoveList();
+
     // View > Move List: opens the window beside the frame or closes it.
     void OnViewMoveList();
     void OnUpdateViewMoveList(CCmdUI& cmdUI) const;
@@ -30,12 +35,13 @@ public:
     void OnViewAid(int BoardAids::*pbAid);
     void OnUpdateViewAid(CCmdUI& cmdUI, int BoardAids::*pbAid) const;
 
-    CMoveListWnd* m_pMoveList = nullptr; // owned by the frame
-
 private:
     void SaveSettings() const;
 
     CMainFrame& m_frame;
     CChessView& m_view;
+    const CGameRecord& m_record;
+    CMoveListWnd* m_pMoveList = nullptr; // owned by the frame; null until first asked for
     int m_bMoveList = 0; // the user keeps the move list open
+    MoveNotation m_nNotation = MoveNotation::Chinese; // the move list's
 };

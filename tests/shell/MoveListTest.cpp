@@ -38,7 +38,7 @@ protected:
         SetSavePathChooser(std::move(m_previousChooser));
     }
 
-    CMoveListWnd& List() { return *m_app.m_pViewAids->m_pMoveList; }
+    CMoveListWnd& List() { return m_app.m_pViewAids->MoveList(); }
     QStringList Lines()
     {
         QStringList lines;
@@ -157,6 +157,9 @@ TEST_F(MoveList, CopyPutsTheListOnTheClipboard)
 {
     Start();
     PlayOpening();
+    // A list first opened now shows the moves made before.
+    EXPECT_EQ(Lines(),
+        (QStringList{QStringLiteral("1. 炮二平五 马8进7"), QStringLiteral("2. 马二进三")}));
     List().m_wndCopy->click();
     EXPECT_EQ(
         QGuiApplication::clipboard()->text(), QStringLiteral("1. 炮二平五 马8进7\n2. 马二进三\n"));

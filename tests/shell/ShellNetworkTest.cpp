@@ -170,7 +170,7 @@ TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
         QStringLiteral("2. 车一平四 车1退1"), QStringLiteral("3. 车四进七 车1进1"),
         QStringLiteral("4. 车四进一 车1退1"), QStringLiteral("5. 车四平五"), QStringLiteral("1-0")};
     for (CChessApp* pApp : {m_pAcceptor.get(), m_pConnector.get()}) {
-        const QListWidget& list = *pApp->m_pViewAids->m_pMoveList->m_wndList;
+        const QListWidget& list = *pApp->m_pViewAids->MoveList().m_wndList;
         QStringList lines;
         for (int i = 0; i < list.count(); ++i)
             lines.append(list.item(i)->text());

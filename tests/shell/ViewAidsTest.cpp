@@ -65,7 +65,7 @@ TEST_F(ViewAids, EveryItemIsOffAtFirstAndKeptForTheNextRun)
         EXPECT_TRUE(Checked(Frame(), nId));
     }
     EXPECT_EQ(View().GetAids(), (BoardAids{1, 1, 1, 1, 1}));
-    EXPECT_TRUE(m_app.m_pViewAids->m_pMoveList->isVisible());
+    EXPECT_TRUE(m_app.m_pViewAids->MoveList().isVisible());
     Frame().OnCommand(ids::ID_VIEW_CLICK_TO_MOVE);
     Frame().OnCommand(ids::ID_OPTION_BEEP);
 
@@ -77,8 +77,8 @@ TEST_F(ViewAids, EveryItemIsOffAtFirstAndKeptForTheNextRun)
         EXPECT_EQ(Checked(*next.m_pMainWnd, nId), nId != ids::ID_VIEW_CLICK_TO_MOVE) << nId;
     EXPECT_EQ(next.m_pView->GetAids(), (BoardAids{1, 1, 1, 1, 0}));
     EXPECT_EQ(next.m_bBeep, 1);
-    EXPECT_TRUE(next.m_pViewAids->m_pMoveList->isVisible());
-    EXPECT_EQ(next.m_pViewAids->m_pMoveList->frameGeometry().left(),
+    EXPECT_TRUE(next.m_pViewAids->MoveList().isVisible());
+    EXPECT_EQ(next.m_pViewAids->MoveList().frameGeometry().left(),
         next.m_pMainWnd->frameGeometry().right() + 1);
     // The turned board put the clocks the other way round from the start.
     EXPECT_LT(next.m_pView->m_pNearClock->y(), next.m_pView->m_pFarClock->y());
@@ -88,7 +88,7 @@ TEST_F(ViewAids, ClosingTheMoveListByItsCloseBoxClearsItsItem)
 {
     Start();
     Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
-    CMoveListWnd& list = *m_app.m_pViewAids->m_pMoveList;
+    CMoveListWnd& list = m_app.m_pViewAids->MoveList();
     ASSERT_TRUE(list.isVisible());
     list.close();
     EXPECT_FALSE(Checked(Frame(), ids::ID_VIEW_MOVE_LIST));
