@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceIds.h"
 #include "platform/Screen.h"
+#include "platform/WindowRect.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -111,43 +112,40 @@ void CMoveListWnd::SetNotation(MoveNotation notation)
 
 void CMoveListWnd::ShowBeside()
 {
-    PlaceBesideFrame();
+    m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
     show();
     raise();
-    if (Decoration() != m_decoration)
-        PlaceBesideFrame();
 }
 
-void CMoveListWnd::PlaceBesideFrame()
+bool CMoveListWnd::PlaceBesideFrame()
 {
-    const QWidget* pFrame = parentWidget();
+    QWidget* pFrame = parentWidget();
     if (!pFrame)
-        return;
-    const QRect outer = pFrame->frameGeometry();
-    const QSize screen = GetPrimaryScreenSize();
-    m_decoration = Decoration();
+        return true;
+    const QRect outer = GetWindowRect(pFrame);
+    const QRect screen = GetScreenGeometry(pFrame);
+    const QSize border = GetWindowRect(this).size() - size();
     // The right side is first choice, the left the second; where neither has room for the
     // usual width the window narrows on the roomier side, down to its least width.
     const int nLeast = minimumSizeHint().width();
     const int nWanted = std::max(kWidth, nLeast);
-    const int nRoomRight = screen.width() - (outer.right() + 1) - m_decoration.width();
-    const int nRoomLeft = outer.left() - m_decoration.width();
+    const int nRoomRight = screen.x() + screen.width() - (outer.right() + 1) - border.width();
+    const int nRoomLeft = outer.left() - screen.x() - border.width();
     const bool bRight = nRoomRight >= nWanted || (nRoomLeft < nWanted && nRoomRight >= nRoomLeft);
     const int nWidth = std::max(nLeast, std::min(nWanted, bRight ? nRoomRight : nRoomLeft));
     const int nLeft
-        = bRight ? outer.right() + 1 : std::max(0, outer.left() - nWidth - m_decoration.width());
-    resize(nWidth, std::max(outer.height() - m_decoration.height(), minimumSizeHint().height()));
-    move(nLeft, outer.top());
+        = bRight ? outer.right() + 1 : std::max(screen.x(), outer.left() - nWidth - border.width());
+    return MoveWindow(this, QRect(nLeft, outer.top(), nWidth + border.width(), outer.height()));
 }
 
 bool CMoveListWnd::event(QEvent* pEvent)
 {
-    // Under a window manager the border of a window is known only some time after it is
-    // first shown: the window is placed again for it then.
+    // Where the window manager tells a window's border only once it is shown, the window is
+    // placed again when it does.
     const QEvent::Type type = pEvent->type();
-    if ((type == QEvent::Move || type == QEvent::Resize) && isVisible()
-        && Decoration() != m_decoration) {
-        m_decoration = Decoration();
+    if (m_bPlaceWhenBorderKnown && (type == QEvent::Move || type == QEvent::Resize)
+        && frameGeometry().size() != size()) {
+        m_bPlaceWhenBorderKnown = false;
         QMetaObject::invokeMethod(
             this, [this] { PlaceBesideFrame(); }, Qt::QueuedConnection);
     }

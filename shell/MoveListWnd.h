@@ -53,16 +53,16 @@ protected:
     bool event(QEvent* pEvent) override;
 
 private:
-    // Sizes and moves the window beside the frame for the border it has now.
-    void PlaceBesideFrame();
-    QSize Decoration() const { return frameGeometry().size() - geometry().size(); }
+    // Sizes and moves the window beside the frame for the border it has now; false when the
+    // border is not known yet.
+    bool PlaceBesideFrame();
 
     // Line `nLine` of the list: a numbered pair of moves, or the result after the last pair.
     QString LineText(int nLine) const;
 
     const CGameRecord& m_record;
     MoveNotation m_nNotation = MoveNotation::Chinese;
-    QSize m_decoration; // the border the window was placed for
+    bool m_bPlaceWhenBorderKnown = false;
 };
 
 // The file "Save As..." asks the user for: given the window and a suggested name, the chosen

@@ -4,6 +4,7 @@
 #include "platform/HostIdentity.h"
 #include "shell/MoveListWnd.h"
 #include "shell/ViewAids.h"
+#include "tests/support/FakeWindowBorder.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -100,24 +101,47 @@ QByteArray Today()
 
 } // namespace
 
+// Under a window manager that puts a border around each window: the list's window, border and
+// all, touches the frame's.
 TEST_F(MoveList, OpensBesideTheFrameWhichKeepsItsPlace)
 {
+    const CFakeWindowBorder border(QMargins(1, 20, 1, 5));
     Start();
-    const QRect frame = Frame().frameGeometry();
+    const QRect frame = GetWindowRect(&Frame());
     EXPECT_FALSE(List().isVisible());
     Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
     ASSERT_TRUE(List().isVisible());
-    EXPECT_EQ(Frame().frameGeometry(), frame);
-    EXPECT_EQ(List().frameGeometry().left(), frame.right() + 1);
-    EXPECT_EQ(List().frameGeometry().top(), frame.top());
-    EXPECT_EQ(List().frameGeometry().height(), frame.height());
+    EXPECT_EQ(GetWindowRect(&Frame()), frame);
+    const QRect list = GetWindowRect(&List());
+    EXPECT_EQ(list.left(), frame.right() + 1);
+    EXPECT_EQ(list.top(), frame.top());
+    EXPECT_EQ(list.height(), frame.height());
+    EXPECT_GE(list.width(), 240);
 
-    // Where the right of the screen has no room, the list opens on the frame's left.
-    Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
-    EXPECT_FALSE(List().isVisible());
-    Frame().move(1280 - frame.width(), frame.top());
-    Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
-    EXPECT_EQ(List().frameGeometry().right() + 1, Frame().frameGeometry().left());
+    // Where the right of the screen has no room, the list opens on the frame's left; where
+    // neither side has room for all of it (a screen 1000 wide), it narrows on the roomier one.
+    struct PlaceCase
+    {
+        int nScreenWidth;
+        int nFrameLeft;
+    };
+    for (const PlaceCase c : {PlaceCase{1280, 1280 - frame.width()}, PlaceCase{1000, 200}}) {
+        SCOPED_TRACE(c.nScreenWidth);
+        SetScreenSizeSource([c] { return QSize(c.nScreenWidth, 1024); });
+        Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
+        EXPECT_FALSE(List().isVisible());
+        MoveWindow(&Frame(), QRect(QPoint(c.nFrameLeft, frame.top()), frame.size()));
+        Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
+        const QRect moved = GetWindowRect(&Frame());
+        const QRect beside = GetWindowRect(&List());
+        EXPECT_EQ(moved.topLeft(), QPoint(c.nFrameLeft, frame.top()));
+        if (c.nScreenWidth == 1000) {
+            EXPECT_EQ(beside.left(), moved.right() + 1);
+            EXPECT_EQ(beside.right(), 999);
+        } else {
+            EXPECT_EQ(beside.right() + 1, moved.left());
+        }
+    }
 }
 
 TEST_F(MoveList, FollowsDraggedTypedMovesAndKeepsTheFinishedGameUntilTheNext)
