@@ -51,6 +51,8 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
     , m_record(record)
 {
     setWindowTitle(QStringLiteral("Move List"));
+    // The board keeps the keyboard: the frame's keys go on working when the list opens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_wndList = new QListWidget(this);
     m_wndList->setSelectionMode(QAbstractItemView::NoSelection);
     m_wndNotation = new QComboBox(this);
@@ -115,6 +117,9 @@ void CMoveListWnd::ShowBeside()
     m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
     show();
     raise();
+    // Some window systems tell the border as the window is shown.
+    if (frameGeometry().size() - size() != m_placedBorder)
+        m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
 }
 
 bool CMoveListWnd::PlaceBesideFrame()
@@ -125,6 +130,7 @@ bool CMoveListWnd::PlaceBesideFrame()
     const QRect outer = GetWindowRect(pFrame);
     const QRect screen = GetScreenGeometry(pFrame);
     const QSize border = GetWindowRect(this).size() - size();
+    m_placedBorder = border;
     // The right side is first choice, the left the second; where neither has room for the
     // usual width the window narrows on the roomier side, down to its least width.
     const int nLeast = minimumSizeHint().width();
@@ -144,7 +150,7 @@ bool CMoveListWnd::event(QEvent* pEvent)
     // placed again when it does.
     const QEvent::Type type = pEvent->type();
     if (m_bPlaceWhenBorderKnown && (type == QEvent::Move || type == QEvent::Resize)
-        && frameGeometry().size() != size()) {
+        && frameGeometry().size() - size() != m_placedBorder) {
         m_bPlaceWhenBorderKnown = false;
         QMetaObject::invokeMethod(
             this, [this] { PlaceBesideFrame(); }, Qt::QueuedConnection);

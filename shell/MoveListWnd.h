@@ -62,6 +62,7 @@ private:
 
     const CGameRecord& m_record;
     MoveNotation m_nNotation = MoveNotation::Chinese;
+    QSize m_placedBorder; // the size of the border the window was last placed for
     bool m_bPlaceWhenBorderKnown = false;
 };
 
