@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 #include "ResourceIds.h"
+#include "TranslateString.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -42,9 +43,10 @@ public:
     int Present(const MessageRequest& request) override
     {
         const bool bQuestion = request.buttons == MessageButtons::YesNo;
+        const std::vector<std::string_view> args(request.args.begin(), request.args.end());
         CMessageBox box(bQuestion ? QMessageBox::Question : QMessageBox::Warning,
             QString::fromUtf8(LoadString(ids::AFX_IDS_APP_TITLE)),
-            QString::fromStdString(request.strText),
+            QString::fromStdString(TranslateMessage(request.nStringId, args)),
             bQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, GetSafeOwner());
         const int nAnswer = box.exec();
         if (!bQuestion)
@@ -58,16 +60,15 @@ IMessageBoxPresenter* g_pPresenter = &g_qtPresenter;
 
 } // namespace
 
-std::string FormatMessageText(int nStringId, std::initializer_list<std::string_view> args)
+std::string FillArguments(std::string_view pattern, std::span<const std::string_view> args)
 {
-    const std::string_view pattern = LoadString(nStringId);
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const std::size_t nArg = static_cast<std::size_t>(pattern[i + 1] - '1');
             if (nArg < args.size())
-                text += *(args.begin() + nArg);
+                text += args[nArg];
             ++i;
         } else {
             text += c;
@@ -76,10 +77,15 @@ std::string FormatMessageText(int nStringId, std::initializer_list<std::string_v
     return text;
 }
 
+std::string FormatMessageText(int nStringId, std::initializer_list<std::string_view> args)
+{
+    return FillArguments(LoadString(nStringId), std::span(args.begin(), args.size()));
+}
+
 int AfxMessageBox(int nStringId, std::initializer_list<std::string_view> args)
 {
-    return g_pPresenter->Present(
-        {nStringId, FormatMessageText(nStringId, args), ButtonsOf(nStringId)});
+    return g_pPresenter->Present({nStringId, FormatMessageText(nStringId, args),
+        ButtonsOf(nStringId), std::vector<std::string>(args.begin(), args.end())});
 }
 
 IMessageBoxPresenter* SetMessageBoxPresenter(IMessageBoxPresenter* pPresenter)

@@ -3,16 +3,19 @@
 #include "StringTable.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One message box, as the user is to see it: caption "chess", the text of a string-table
 // entry with its %1, %2 ... filled in, and that entry's buttons.
 struct MessageRequest
 {
     int nStringId;
-    std::string strText;
+    std::string strText; // in English
     MessageButtons buttons;
+    std::vector<std::string> args; // what fills %1, %2 ..., for the text in the user's language
 };
 
 // Whatever puts a message box in front of the user and waits for the answer. The program's
@@ -33,3 +36,6 @@ IMessageBoxPresenter* SetMessageBoxPresenter(IMessageBoxPresenter* pPresenter);
 
 // The text of string `nStringId` with `args` in place of %1, %2 ...
 std::string FormatMessageText(int nStringId, std::initializer_list<std::string_view> args = {});
+
+// `pattern` with `args` in place of %1 to %9; a number that has no argument is left out.
+std::string FillArguments(std::string_view pattern, std::span<const std::string_view> args);

@@ -9,7 +9,9 @@ enum class MessageButtons
     YesNo
 };
 
-// The text of string `nId`, or an empty view when the table has no such string.
+// The text of string `nId`, or an empty view when the table has no such string. The texts are
+// the English ones, each a whole string literal, so that data() may be handed to a catalog as
+// the text to translate.
 std::string_view LoadString(int nId);
 
 // The buttons a message box shows for string `nId`: Yes and No for the two questions, else OK.

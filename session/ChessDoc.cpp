@@ -4,6 +4,7 @@
 #include "NewGameDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceIds.h"
+#include "platform/TranslateString.h"
 #include "rules/MoveText.h"
 
 #include <QTcpServer>
@@ -243,7 +244,7 @@ void CChessDoc::ShowRefusal(std::string_view text, int nReason)
         return;
     m_bRefusalShown = 1;
     m_pView->SetMessageText(
-        FormatMessageText(ids::IDS_MOVE_REFUSED, {PrintableText(text), LoadString(nReason)}));
+        TranslateMessage(ids::IDS_MOVE_REFUSED, {PrintableText(text), TranslateMessage(nReason)}));
 }
 
 void CChessDoc::ClearRefusal()

@@ -15,16 +15,15 @@ constexpr int nMaxPort = 65535;
 CConnectDlg::CConnectDlg(QWidget* pParent)
     : CDialog(pParent)
 {
-    CDialogTemplate dlgTemplate(*this, QStringLiteral("Connect To Other Program"), 157, 84);
-    dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 33, 60, 37, 14, true);
-    dlgTemplate.AddButton(ids::IDCANCEL, QStringLiteral("Cancel"), 87, 60, 37, 14);
+    CDialogTemplate dlgTemplate(*this, tr("Connect To Other Program"), 157, 84);
+    dlgTemplate.AddButton(ids::IDOK, tr("OK"), 33, 60, 37, 14, true);
+    dlgTemplate.AddButton(ids::IDCANCEL, tr("Cancel"), 87, 60, 37, 14);
     m_pAddress = dlgTemplate.AddEdit(ids::IDC_ADDRESS, 69, 15, 71, 13);
-    dlgTemplate.AddLabel(QStringLiteral("Port Number:"), 19, 40, 42, 8, true);
+    dlgTemplate.AddLabel(tr("Port Number:"), 19, 40, 42, 8, true);
     m_pPort = dlgTemplate.AddEdit(ids::IDC_PORT, 69, 38, 71, 13);
     QRadioButton* pByHostName
-        = dlgTemplate.AddRadio(ids::IDC_BY_HOST_NAME, QStringLiteral("Host Name"), 18, 22, 44, 10);
-    m_pByIPAddress = dlgTemplate.AddRadio(
-        ids::IDC_BY_IP_ADDRESS, QStringLiteral("IP Address"), 18, 12, 44, 10);
+        = dlgTemplate.AddRadio(ids::IDC_BY_HOST_NAME, tr("Host Name"), 18, 22, 44, 10);
+    m_pByIPAddress = dlgTemplate.AddRadio(ids::IDC_BY_IP_ADDRESS, tr("IP Address"), 18, 12, 44, 10);
 
     ConnectChecked(pByHostName, this, &CConnectDlg::OnHostName);
     ConnectChecked(m_pByIPAddress, this, &CConnectDlg::OnIPAddress);

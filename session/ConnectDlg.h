@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLineEdit;
@@ -11,6 +12,8 @@ class QRadioButton;
 // name) and port. OK refuses a port that is not an integer from 1 to 65535 and stays open.
 class CConnectDlg : public CDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(CConnectDlg)
+
 public:
     explicit CConnectDlg(QWidget* pParent = nullptr);
 

@@ -13,10 +13,10 @@ constexpr int nMaxStepLength = 64;
 CMoveStepDlg::CMoveStepDlg(QWidget* pParent)
     : CDialog(pParent)
 {
-    CDialogTemplate dlgTemplate(*this, QStringLiteral("Move Step"), 110, 61);
-    dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 14, 36, 34, 14, true);
-    dlgTemplate.AddButton(ids::IDCANCEL, QStringLiteral("Cancel"), 54, 36, 34, 14);
-    dlgTemplate.AddLabel(QStringLiteral("Enter step:"), 7, 12, 34, 8, false);
+    CDialogTemplate dlgTemplate(*this, tr("Move Step"), 110, 61);
+    dlgTemplate.AddButton(ids::IDOK, tr("OK"), 14, 36, 34, 14, true);
+    dlgTemplate.AddButton(ids::IDCANCEL, tr("Cancel"), 54, 36, 34, 14);
+    dlgTemplate.AddLabel(tr("Enter step:"), 7, 12, 34, 8, false);
     m_pStep = dlgTemplate.AddEdit(ids::IDC_STEP, 44, 10, 55, 13);
     m_pStep->setMaxLength(nMaxStepLength);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLineEdit;
@@ -10,6 +11,8 @@ class QLineEdit;
 // the field.
 class CMoveStepDlg : public CDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(CMoveStepDlg)
+
 public:
     explicit CMoveStepDlg(QWidget* pParent = nullptr);
 

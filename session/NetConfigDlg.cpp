@@ -13,14 +13,14 @@ CNetConfigDlg::CNetConfigDlg(
     , m_strIPAddress(strIPAddress)
     , m_nPort(nPort)
 {
-    CDialogTemplate dlgTemplate(*this, QStringLiteral("Network Config"), 179, 71);
-    dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 136, 9, 37, 14, true);
-    dlgTemplate.AddButton(ids::IDCANCEL, QStringLiteral("Cancel"), 136, 28, 37, 14);
-    dlgTemplate.AddLabel(QStringLiteral("Host Name:"), 15, 10, 39, 8, true);
+    CDialogTemplate dlgTemplate(*this, tr("Network Config"), 179, 71);
+    dlgTemplate.AddButton(ids::IDOK, tr("OK"), 136, 9, 37, 14, true);
+    dlgTemplate.AddButton(ids::IDCANCEL, tr("Cancel"), 136, 28, 37, 14);
+    dlgTemplate.AddLabel(tr("Host Name:"), 15, 10, 39, 8, true);
     m_pHostName = dlgTemplate.AddEdit(ids::IDC_HOST_NAME, 56, 8, 71, 13, true);
-    dlgTemplate.AddLabel(QStringLiteral("IP Address:"), 15, 28, 39, 8, true);
+    dlgTemplate.AddLabel(tr("IP Address:"), 15, 28, 39, 8, true);
     m_pIPAddress = dlgTemplate.AddEdit(ids::IDC_IP_ADDRESS, 56, 26, 71, 13, true);
-    dlgTemplate.AddLabel(QStringLiteral("Port Number:"), 12, 46, 42, 8, true);
+    dlgTemplate.AddLabel(tr("Port Number:"), 12, 46, 42, 8, true);
     m_pPort = dlgTemplate.AddEdit(ids::IDC_PORT, 56, 44, 71, 13, true);
 }
 

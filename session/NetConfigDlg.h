@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLineEdit;
@@ -9,6 +10,8 @@ class QLineEdit;
 // Network Config (template 134): this machine's host name, address and port, read-only.
 class CNetConfigDlg : public CDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(CNetConfigDlg)
+
 public:
     CNetConfigDlg(const QString& strHostName, const QString& strIPAddress, int nPort,
         QWidget* pParent = nullptr);

@@ -10,18 +10,18 @@
 CNewGameDlg::CNewGameDlg(QWidget* pParent)
     : CDialog(pParent)
 {
-    CDialogTemplate dlgTemplate(*this, QStringLiteral("New Game"), 167, 122);
-    dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 64, 97, 38, 14, true);
-    m_pPlayLocally = dlgTemplate.AddRadio(
-        ids::IDC_PLAY_LOCALLY, QStringLiteral("Play Game Locally"), 11, 7, 88, 10);
+    CDialogTemplate dlgTemplate(*this, tr("New Game"), 167, 122);
+    dlgTemplate.AddButton(ids::IDOK, tr("OK"), 64, 97, 38, 14, true);
+    m_pPlayLocally
+        = dlgTemplate.AddRadio(ids::IDC_PLAY_LOCALLY, tr("Play Game Locally"), 11, 7, 88, 10);
     m_pPlayNetwork = dlgTemplate.AddRadio(
-        ids::IDC_PLAY_NETWORK, QStringLiteral("Play Game Through Network"), 11, 22, 102, 10);
-    m_pWaitForConnection = dlgTemplate.AddRadio(ids::IDC_WAIT_CONNECTION,
-        QStringLiteral("Wait for Other Player's Connection"), 28, 52, 116, 10);
+        ids::IDC_PLAY_NETWORK, tr("Play Game Through Network"), 11, 22, 102, 10);
+    m_pWaitForConnection = dlgTemplate.AddRadio(
+        ids::IDC_WAIT_CONNECTION, tr("Wait for Other Player's Connection"), 28, 52, 116, 10);
     m_pConnectToOther = dlgTemplate.AddRadio(
-        ids::IDC_CONNECT_OTHER, QStringLiteral("Connect to Other Player"), 28, 67, 111, 10);
-    m_groupNetwork = dlgTemplate.AddGroupBox(
-        ids::IDC_GROUP_NETWORK, QStringLiteral("Through Network"), 16, 38, 136, 46);
+        ids::IDC_CONNECT_OTHER, tr("Connect to Other Player"), 28, 67, 111, 10);
+    m_groupNetwork
+        = dlgTemplate.AddGroupBox(ids::IDC_GROUP_NETWORK, tr("Through Network"), 16, 38, 136, 46);
 
     // All four buttons are siblings, so the two choices need groups of their own.
     auto* pPlayGroup = new QButtonGroup(this);

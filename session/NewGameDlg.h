@@ -2,6 +2,8 @@
 
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
+
 class QGroupBox;
 class QRadioButton;
 
@@ -10,6 +12,8 @@ class QRadioButton;
 // preselected. Only OK; Esc and the close box end it with Cancel.
 class CNewGameDlg : public CDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(CNewGameDlg)
+
 public:
     explicit CNewGameDlg(QWidget* pParent = nullptr);
 

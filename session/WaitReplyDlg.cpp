@@ -9,9 +9,9 @@ CWaitReplyDlg::CWaitReplyDlg(QWidget* pParent)
 {
     CDialogTemplate dlgTemplate(
         *this, QString::fromUtf8(LoadString(ids::AFX_IDS_APP_TITLE)), 180, 46);
-    dlgTemplate.AddLabel(QStringLiteral("Waiting for the other player to choose a side\u2026"), 10,
-        9, 160, 8, false);
-    dlgTemplate.AddButton(ids::IDCANCEL, QStringLiteral("Cancel"), 71, 25, 37, 14, true);
+    dlgTemplate.AddLabel(
+        tr("Waiting for the other player to choose a side…"), 10, 9, 160, 8, false);
+    dlgTemplate.AddButton(ids::IDCANCEL, tr("Cancel"), 71, 25, 37, 14, true);
 }
 
 void CWaitReplyDlg::OnWaitOver()

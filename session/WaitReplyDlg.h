@@ -2,11 +2,15 @@
 
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
+
 // The connector's wait for the connection and for the side reply: a small modal window with a
 // Cancel button, while the main window goes on painting. It ends by itself (DoModal gives
 // ids::IDOK) when OnWaitOver is called; Cancel, Esc and the close box end it with ids::IDCANCEL.
 class CWaitReplyDlg : public CDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(CWaitReplyDlg)
+
 public:
     explicit CWaitReplyDlg(QWidget* pParent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "AboutDlg.h"
 
+#include "Translation.h"
 #include "VersionInfo.h"
 #include "platform/ResourceIds.h"
 #include "platform/Screen.h"
@@ -11,11 +12,9 @@
 
 namespace {
 
-QString VersionString(std::string_view name)
+std::string_view VersionText(std::string_view name)
 {
-    const std::optional<std::string_view> value
-        = VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name));
-    return value ? QString::fromUtf8(*value) : QString();
+    return VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name)).value_or("");
 }
 
 } // namespace
@@ -24,7 +23,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     : CDialog(pParent)
 {
     setObjectName(QString::number(ids::IDD_ABOUTBOX));
-    CDialogTemplate dlgTemplate(*this, QStringLiteral("About chess"), 200, 82);
+    CDialogTemplate dlgTemplate(*this, tr("About chess"), 200, 82);
     // A static icon takes the size of its 32 x 32 icon wherever the template places it.
     QLabel* pIcon = dlgTemplate.AddLabel(QString(), 11, 17, 18, 20, false);
     pIcon->resize(32, 32);
@@ -36,18 +35,19 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     };
     m_wndDescription = addText(ids::IDC_ABOUT_DESCRIPTION, "FileDescription", 10);
     m_wndVersion = addText(ids::IDC_ABOUT_VERSION, "ProductVersion", 25);
-    dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 84, 60, 32, 14, true);
+    dlgTemplate.AddButton(ids::IDOK, tr("OK"), 84, 60, 32, 14, true);
     m_wndCopyright = addText(ids::IDC_ABOUT_COPYRIGHT, "LegalCopyright", 41);
 }
 
 void CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const QString strDescription = QStringLiteral("About %1").arg(VersionString("FileDescription"));
+    const QString strDescription
+        = tr("About %1").arg(TranslateVersionText(VersionText("FileDescription")));
     m_wndDescription->setText(strDescription);
     setWindowTitle(strDescription);
-    m_wndVersion->setText(QStringLiteral("Version %1").arg(VersionString("ProductVersion")));
-    m_wndCopyright->setText(VersionString("LegalCopyright"));
+    m_wndVersion->setText(tr("Version %1").arg(QString::fromUtf8(VersionText("ProductVersion"))));
+    m_wndCopyright->setText(TranslateVersionText(VersionText("LegalCopyright")));
 
     // Centred by the box's window rectangle, border included, which the window system tells
     // before the box is first shown.

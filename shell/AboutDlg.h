@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 
 class QLabel;
@@ -13,6 +14,8 @@ class QSize;
 // program's icon. OK, Enter, Esc and the close box end it.
 class CAboutDlg : public CDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(CAboutDlg)
+
 public:
     explicit CAboutDlg(QWidget* pParent = nullptr);
 

@@ -5,7 +5,7 @@
 #include "ViewAids.h"
 #include "platform/Picture.h"
 #include "platform/ResourceIds.h"
-#include "platform/StringTable.h"
+#include "platform/TranslateString.h"
 #include "resources/ResourcePaths.h"
 #include "view/ChessView.h"
 
@@ -52,7 +52,7 @@ void CChessApp::OnFileNew()
         m_pViewAids->OnFrameShown();
     } else
         m_pMainWnd->activateWindow();
-    m_pMainWnd->OnUpdateFrameTitle(QString::fromUtf8(LoadString(ids::AFX_IDS_UNTITLED)));
+    m_pMainWnd->OnUpdateFrameTitle(TranslateString(ids::AFX_IDS_UNTITLED));
 }
 
 void CChessApp::CreateDocumentFrame()

@@ -1,5 +1,6 @@
 #include "shell/ChessApp.h"
 #include "shell/StartupProbe.h"
+#include "shell/Translation.h"
 #include "shell/VersionInfo.h"
 
 #include <QApplication>
@@ -7,12 +8,27 @@
 
 namespace {
 
-QString VersionString(std::string_view name)
+std::string_view VersionText(std::string_view name)
 {
-    const std::optional<std::string_view> value
-        = VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name));
-    return value ? QString::fromUtf8(*value) : QString();
+    return VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name)).value_or("");
 }
+
+// The program's options. Their descriptions are translated as they are added, so a parser
+// that shows them is made once the catalogs are installed.
+struct CCommandLine
+{
+    CCommandLine()
+    {
+        parser.setApplicationDescription(TranslateVersionText(VersionText("FileDescription")));
+        // Qt's own options are single-dash words (-platform, -style, -reverse); read as
+        // clusters of letters they would spell -h or -v.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+};
 
 } // namespace
 
@@ -21,34 +37,31 @@ int main(int argc, char** argv)
     // The user's settings (the View menu's aids) are kept under this name.
     QCoreApplication::setOrganizationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationName(QStringLiteral("chess"));
-    QCoreApplication::setApplicationVersion(VersionString("ProductVersion"));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(VersionString("FileDescription"));
-    // Qt's own options are single-dash words (-platform, -style, -reverse); read as clusters of
-    // letters they would spell -h or -v.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(VersionText("ProductVersion")));
 
     // --help and --version answer before the window system is opened, so that they work without
     // a display. Qt's options are not known yet at this point and are passed over.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    parser.parse(arguments);
-    if (parser.isSet(version) || parser.isSet(help)) {
+    CCommandLine early;
+    early.parser.parse(arguments);
+    if (early.parser.isSet(early.version) || early.parser.isSet(early.help)) {
         // The usage line names the program as it was started, which takes an application.
         const QCoreApplication app(argc, argv);
-        if (parser.isSet(version))
-            parser.showVersion();
-        parser.showHelp();
+        if (early.parser.isSet(early.version))
+            early.parser.showVersion();
+        InstallTranslations();
+        CCommandLine().parser.showHelp();
     }
 
     QApplication app(argc, argv);
+    InstallTranslations();
     // The window system has taken its options out of the arguments by now: whatever is left
     // and unknown ends the program with a message, before any window opens. --help-all lists
     // the window system's options too, so it is answered here.
-    parser.process(app);
+    CCommandLine commandLine;
+    commandLine.parser.process(app);
     CStartupProbe probe;
     CChessApp theApp;
     theApp.InitInstance();

@@ -4,6 +4,7 @@
 #include "platform/Dialog.h"
 #include "platform/ResourceIds.h"
 #include "platform/StringTable.h"
+#include "platform/TranslateString.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,8 @@
 namespace {
 
 // Menu 128: the pop-ups in order with their items. A tab separates an item's text from the
-// key shown beside it; id 0 is a separator.
+// key shown beside it; id 0 is a separator. The texts are the English ones, translated as the
+// menus are made.
 struct MenuEntry
 {
     std::string_view menu;
@@ -29,24 +31,40 @@ struct MenuEntry
 };
 
 constexpr auto kMenu = std::to_array<MenuEntry>({
-    {"&Game", ids::ID_FILE_NEW, "&New Game\tCtrl+N"},
-    {"&Game", ids::ID_APP_EXIT, "E&xit"},
-    {"&Network", ids::ID_NETWORK_CONFIG, "Config"},
-    {"&Network", ids::ID_NETWORK_CONNECT, "Connect to"},
-    {"&Action", ids::ID_EDIT_UNDO, "&Undo\tCtrl+Z"},
-    {"&Action", ids::ID_EDIT_REDO, "Redo\tCtrl+Y"},
-    {"&Action", ids::ID_SEPARATOR, ""},
-    {"&Action", ids::ID_MOVE_PIECE, "Move Piece"},
-    {"&Action", ids::ID_OPTION_BEEP, "Beep"},
-    {"&View", ids::ID_VIEW_STATUS_BAR, "&Status Bar"},
-    {"&View", ids::ID_SEPARATOR, ""},
-    {"&View", ids::ID_VIEW_MOVE_LIST, "&Move List"},
-    {"&View", ids::ID_VIEW_HIGHLIGHT_LAST_MOVE, "&Highlight Last Move"},
-    {"&View", ids::ID_VIEW_SHOW_LEGAL_MOVES, "Show &Legal Moves"},
-    {"&View", ids::ID_VIEW_WARN_OF_ATTACK, "&Warn of Attack"},
-    {"&View", ids::ID_VIEW_FLIP_BOARD, "&Flip Board"},
-    {"&View", ids::ID_VIEW_CLICK_TO_MOVE, "&Click to Move"},
-    {"&Help", ids::ID_APP_ABOUT, "&About chess..."},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_FILE_NEW,
+        QT_TRANSLATE_NOOP("CMainFrame", "&New Game\tCtrl+N")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_APP_EXIT,
+        QT_TRANSLATE_NOOP("CMainFrame", "E&xit")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Network"), ids::ID_NETWORK_CONFIG,
+        QT_TRANSLATE_NOOP("CMainFrame", "Config")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Network"), ids::ID_NETWORK_CONNECT,
+        QT_TRANSLATE_NOOP("CMainFrame", "Connect to")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_EDIT_UNDO,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Undo\tCtrl+Z")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_EDIT_REDO,
+        QT_TRANSLATE_NOOP("CMainFrame", "Redo\tCtrl+Y")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_SEPARATOR, ""},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_MOVE_PIECE,
+        QT_TRANSLATE_NOOP("CMainFrame", "Move Piece")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_OPTION_BEEP,
+        QT_TRANSLATE_NOOP("CMainFrame", "Beep")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_STATUS_BAR,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_SEPARATOR, ""},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_MOVE_LIST,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Move List")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_HIGHLIGHT_LAST_MOVE,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Highlight Last Move")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_SHOW_LEGAL_MOVES,
+        QT_TRANSLATE_NOOP("CMainFrame", "Show &Legal Moves")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_WARN_OF_ATTACK,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Warn of Attack")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_FLIP_BOARD,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Flip Board")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_CLICK_TO_MOVE,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Click to Move")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), ids::ID_APP_ABOUT,
+        QT_TRANSLATE_NOOP("CMainFrame", "&About chess...")},
 });
 
 // Accelerators 128, in their order. Ctrl+Y, which the Redo item shows, has no entry.
@@ -79,8 +97,8 @@ constexpr std::array kIndicators
 // The status-bar prompt of a command: its string up to the line feed (the rest is a tooltip).
 QString PromptOf(int nId)
 {
-    const std::string_view text = LoadString(nId);
-    return QString::fromUtf8(text.substr(0, text.find('\n')));
+    const QString strText = TranslateString(nId);
+    return strText.left(strText.indexOf(u'\n'));
 }
 
 // Greyed items can be highlighted too, so that their prompts show while they are.
@@ -129,7 +147,7 @@ void CMainFrame::CreateMenus()
     for (const MenuEntry& entry : kMenu) {
         if (!pMenu || entry.menu != current) {
             current = entry.menu;
-            pMenu = menuBar()->addMenu(QString::fromUtf8(entry.menu));
+            pMenu = menuBar()->addMenu(tr(entry.menu.data()));
             pMenu->setStyle(pStyle);
             pMenu->installEventFilter(this);
             connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
@@ -140,7 +158,7 @@ void CMainFrame::CreateMenus()
             pMenu->addSeparator();
             continue;
         }
-        QAction* pAction = pMenu->addAction(QString::fromUtf8(entry.text));
+        QAction* pAction = pMenu->addAction(tr(entry.text.data()));
         pAction->setData(entry.nId);
         pAction->setStatusTip(PromptOf(entry.nId));
         connect(pAction, &QAction::triggered, this, [this, nId = entry.nId] { OnCommand(nId); });
@@ -166,8 +184,7 @@ void CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setObjectName(QString::number(ids::ID_VIEW_STATUS_BAR));
-    m_wndMessagePane
-        = new QLabel(QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE)), m_wndStatusBar);
+    m_wndMessagePane = new QLabel(TranslateString(ids::AFX_IDS_IDLEMESSAGE), m_wndStatusBar);
     m_wndMessagePane->setObjectName(QString::number(ids::ID_SEPARATOR));
     // A long prompt is cut off at the pane's edge; it must not widen the frame beyond the board.
     m_wndMessagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -177,8 +194,7 @@ void CMainFrame::CreateStatusBar()
         pPane->setObjectName(QString::number(nId));
         pPane->setAlignment(Qt::AlignCenter);
         // An indicator keeps its width while its key is off, so the panes never shift.
-        pPane->setMinimumWidth(
-            pPane->fontMetrics().horizontalAdvance(QString::fromUtf8(LoadString(nId))) + 8);
+        pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(TranslateString(nId)) + 8);
         m_wndStatusBar->addPermanentWidget(pPane);
         m_indicatorPanes[nId] = pPane;
     }
@@ -235,7 +251,7 @@ void CMainFrame::OnUpdateKeyIndicators()
 {
     for (auto& [nId, pPane] : m_indicatorPanes) {
         const bool bOn = IsLockOn(nId).value_or(false);
-        pPane->setText(bOn ? QString::fromUtf8(LoadString(nId)) : QString());
+        pPane->setText(bOn ? TranslateString(nId) : QString());
     }
 }
 
@@ -267,9 +283,8 @@ void CMainFrame::OnMenuSelect(const QAction* pAction)
 
 void CMainFrame::OnEnterIdle()
 {
-    m_wndMessagePane->setText(m_strIdleText.isEmpty()
-            ? QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE))
-            : m_strIdleText);
+    m_wndMessagePane->setText(
+        m_strIdleText.isEmpty() ? TranslateString(ids::AFX_IDS_IDLEMESSAGE) : m_strIdleText);
 }
 
 void CMainFrame::SetMessageText(const QString& strText)

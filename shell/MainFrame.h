@@ -3,6 +3,7 @@
 #include "CmdUI.h"
 #include "view/ViewFrame.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <map>
 #include <vector>
@@ -16,6 +17,8 @@ class QStatusBar;
 // the handler registered for its id; a command without one is greyed and its key does nothing.
 class CMainFrame : public QMainWindow, public IViewFrame
 {
+    Q_DECLARE_TR_FUNCTIONS(CMainFrame)
+
 public:
     // The frame becomes the program's main window, owner of its boxes and dialogs.
     CMainFrame();

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -28,13 +29,32 @@ SavePathChooser g_savePathChooser;
 
 QString AskSavePath(QWidget* pParent, const QString& strSuggested)
 {
-    QFileDialog dlg(pParent, QStringLiteral("Save As"), strSuggested,
-        QStringLiteral("Game Files (*.pgn);;All Files (*)"));
+    QFileDialog dlg(pParent, QCoreApplication::translate("CMoveListWnd", "Save As"), strSuggested,
+        QCoreApplication::translate("CMoveListWnd", "Game Files (*.pgn);;All Files (*)"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("pgn"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().constFirst();
+}
+
+// The record writes Chinese notation in Simplified characters. Those that Traditional writes
+// otherwise are translated one by one, so that the list reads in the user's own script; the
+// game file keeps the record's text.
+constexpr std::array kNotationCharacters
+    = {QT_TRANSLATE_NOOP("Notation", "帅"), QT_TRANSLATE_NOOP("Notation", "将"),
+        QT_TRANSLATE_NOOP("Notation", "马"), QT_TRANSLATE_NOOP("Notation", "车"),
+        QT_TRANSLATE_NOOP("Notation", "进"), QT_TRANSLATE_NOOP("Notation", "后")};
+
+QString InUsersScript(QString strText)
+{
+    for (const char* szCharacter : kNotationCharacters) {
+        const QString strTranslated = QCoreApplication::translate("Notation", szCharacter);
+        const QString strCharacter = QString::fromUtf8(szCharacter);
+        if (strTranslated != strCharacter)
+            strText.replace(strCharacter, strTranslated);
+    }
+    return strText;
 }
 
 } // namespace
@@ -50,16 +70,16 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
     : QWidget(pFrame, Qt::Window)
     , m_record(record)
 {
-    setWindowTitle(QStringLiteral("Move List"));
+    setWindowTitle(tr("Move List"));
     // The board keeps the keyboard: the frame's keys go on working when the list opens.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_wndList = new QListWidget(this);
     m_wndList->setSelectionMode(QAbstractItemView::NoSelection);
     m_wndNotation = new QComboBox(this);
-    m_wndNotation->addItem(QStringLiteral("Chinese"));
-    m_wndNotation->addItem(QStringLiteral("Coordinate"));
-    m_wndCopy = new QPushButton(QStringLiteral("Copy"), this);
-    m_wndSaveAs = new QPushButton(QStringLiteral("Save As…"), this);
+    m_wndNotation->addItem(tr("Chinese"));
+    m_wndNotation->addItem(tr("Coordinate"));
+    m_wndCopy = new QPushButton(tr("Copy"), this);
+    m_wndSaveAs = new QPushButton(tr("Save As…"), this);
 
     // The notation above the list, the buttons below it: the window stays narrow.
     auto* pButtons = new QHBoxLayout;
@@ -83,7 +103,7 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
 QString CMoveListWnd::LineText(int nLine) const
 {
     if (nLine < m_record.GetLineCount())
-        return QString::fromStdString(m_record.GetLine(nLine, m_nNotation));
+        return InUsersScript(QString::fromStdString(m_record.GetLine(nLine, m_nNotation)));
     const std::string_view result = m_record.GetResultText();
     return QString::fromUtf8(result.data(), static_cast<qsizetype>(result.size()));
 }
@@ -160,7 +180,8 @@ bool CMoveListWnd::event(QEvent* pEvent)
 
 void CMoveListWnd::OnCopy()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(m_record.ToText(m_nNotation)));
+    QGuiApplication::clipboard()->setText(
+        InUsersScript(QString::fromStdString(m_record.ToText(m_nNotation))));
 }
 
 void CMoveListWnd::OnSaveAs()

@@ -2,6 +2,7 @@
 
 #include "rules/GameRecord.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -14,6 +15,8 @@ class QPushButton;
 // "Copy" puts the list on the clipboard as text; "Save As..." writes the game file.
 class CMoveListWnd : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(CMoveListWnd)
+
 public:
     // `record` (not owned) outlives the window; `pFrame`, the main frame, owns it.
     CMoveListWnd(const CGameRecord& record, QWidget* pFrame);

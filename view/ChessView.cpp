@@ -4,7 +4,7 @@
 #include "ViewFrame.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
-#include "platform/StringTable.h"
+#include "platform/TranslateString.h"
 #include "platform/WindowRect.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessGame.h"
@@ -295,7 +295,7 @@ void CChessView::ShowMessageText()
     // The document's news goes before Warn of Attack's word, which shows again once it is gone.
     QString strText = m_strDocumentText;
     if (strText.isEmpty() && m_nWarning)
-        strText = QString::fromUtf8(LoadString(m_nWarning));
+        strText = TranslateString(m_nWarning);
     pFrame->SetMessageText(strText);
 }
 

@@ -1,0 +1,303 @@
+// The program in the user's language: the catalogs translate every text the code marks, the
+// language follows the system's list, and what the windows show, read back from their widgets,
+// is the catalog's text in each language, none of it cut off.
+#include "ShellFixture.h"
+#include "shell/AboutDlg.h"
+#include "shell/MoveListWnd.h"
+#include "shell/Translation.h"
+#include "shell/ViewAids.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <memory>
+
+namespace {
+
+TEST(Translation, FollowsTheFirstLanguageOfTheUsersListThatTheProgramSpeaks)
+{
+    const struct
+    {
+        QStringList languages;
+        const char* szCatalog;
+    } kCases[] = {
+        {{"zh-CN"}, "zh_CN"},
+        {{"zh-Hans-CN", "zh-CN"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh-SG"}, "zh_CN"},
+        {{"zh-TW"}, "zh_TW"},
+        {{"zh-Hant-TW"}, "zh_TW"},
+        {{"zh-HK"}, "zh_TW"},
+        {{"zh-MO"}, "zh_TW"},
+        {{"zh-Hant"}, "zh_TW"},
+        // English is the program's own language: it ends the search like a catalog would.
+        {{"en-US", "zh-CN"}, ""},
+        {{"en-GB"}, ""},
+        {{"de-DE", "zh-TW", "zh-CN"}, "zh_TW"},
+        {{"fr-FR"}, ""},
+        {{"C"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.languages.join(u' ').toStdString());
+        EXPECT_EQ(CatalogFor(c.languages).toStdString(), c.szCatalog);
+    }
+}
+
+// One entry of a catalog.
+struct CatalogEntry
+{
+    QString strContext;
+    QString strSource;
+    QString strTranslation;
+    QString strType; // "unfinished", "vanished", "obsolete", or empty once translated
+};
+
+std::vector<CatalogEntry> ReadCatalog(const QString& strPath, QString& strLanguage)
+{
+    QFile file(strPath);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << strPath.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<CatalogEntry> entries;
+    QString strContext;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"TS") {
+            strLanguage = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (xml.name() == u"name") {
+            strContext = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            entries.push_back({strContext, {}, {}, {}});
+        } else if (xml.name() == u"source") {
+            entries.back().strSource = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            entries.back().strType = xml.attributes().value(QLatin1String("type")).toString();
+            entries.back().strTranslation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return entries;
+}
+
+// The marks a translation must keep: the %1 %2 ... it fills in, the line feed between a
+// prompt and its tooltip, the key shown after a tab, and the menu mnemonic's letter.
+QStringList MarksOf(const QString& strText)
+{
+    QStringList marks;
+    static const QRegularExpression kArgument(QStringLiteral("%[1-9]"));
+    for (const QRegularExpressionMatch& match : kArgument.globalMatch(strText))
+        marks.append(match.captured());
+    marks.sort();
+    marks.append(QString::number(strText.count(u'\n')) + QStringLiteral(" line feeds"));
+    const qsizetype nTab = strText.indexOf(u'\t');
+    marks.append(nTab < 0 ? QString() : strText.mid(nTab));
+    static const QRegularExpression kMnemonic(QStringLiteral("&([^&])"));
+    const QRegularExpressionMatch mnemonic = kMnemonic.match(strText);
+    marks.append(mnemonic.hasMatch() ? QStringLiteral("&") + mnemonic.captured(1).toUpper()
+                                     : QString());
+    return marks;
+}
+
+// The catalogs brought up to date with the code into a scratch folder, as a developer's run of
+// tools/update-translations would leave them: a text new in the code comes in unfinished, one
+// gone from it stays as vanished.
+TEST(Catalogs, TranslateEveryTextTheProgramShowsAndNothingElse)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QProcess update;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(CHESS_LUPDATE));
+    update.setProcessEnvironment(environment);
+    update.start(QStringLiteral(CHESS_SOURCE_DIR "/tools/update-translations"), {scratch.path()});
+    ASSERT_TRUE(update.waitForFinished(60000));
+    ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
+
+    for (const char* szCatalog : {"zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(szCatalog);
+        QString strLanguage;
+        const std::vector<CatalogEntry> entries = ReadCatalog(
+            QDir(scratch.path()).filePath(QStringLiteral("chess_%1.ts").arg(szCatalog)),
+            strLanguage);
+        EXPECT_EQ(strLanguage, QLatin1String(szCatalog));
+        EXPECT_GT(entries.size(), 100u);
+        for (const CatalogEntry& entry : entries) {
+            SCOPED_TRACE((entry.strContext + u' ' + entry.strSource).toStdString());
+            EXPECT_EQ(entry.strType.toStdString(), "");
+            EXPECT_FALSE(entry.strTranslation.isEmpty());
+            EXPECT_EQ(MarksOf(entry.strTranslation), MarksOf(entry.strSource));
+        }
+    }
+}
+
+// The language chosen for a test, English again after it.
+class CLanguage
+{
+public:
+    explicit CLanguage(const QStringList& languages) { InstallTranslations(languages); }
+    ~CLanguage() { InstallTranslations({QStringLiteral("en-US")}); }
+    CLanguage(const CLanguage&) = delete;
+    CLanguage& operator=(const CLanguage&) = delete;
+};
+
+// Answers each real message box that opens with its last button, and keeps what it showed.
+class CBoxReader final : public QObject
+{
+public:
+    struct Shown
+    {
+        QString strText;
+        QStringList buttons;
+    };
+
+    CBoxReader()
+        : m_pPrevious(SetMessageBoxPresenter(nullptr))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CBoxReader() override
+    {
+        qApp->removeEventFilter(this);
+        SetMessageBoxPresenter(m_pPrevious);
+    }
+    CBoxReader(const CBoxReader&) = delete;
+    CBoxReader& operator=(const CBoxReader&) = delete;
+
+    std::vector<Shown> m_shown;
+    std::function<void(QMessageBox&)> m_onShow;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        auto* pBox = qobject_cast<QMessageBox*>(pWatched);
+        if (pBox && pEvent->type() == QEvent::Show) {
+            Shown shown{pBox->text(), {}};
+            for (QAbstractButton* pButton : pBox->buttons())
+                shown.buttons.append(pButton->text());
+            m_shown.push_back(shown);
+            if (m_onShow)
+                m_onShow(*pBox);
+            QAbstractButton* pAnswer = pBox->buttons().constLast();
+            QMetaObject::invokeMethod(pAnswer, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    IMessageBoxPresenter* m_pPrevious;
+};
+
+struct LanguageCase
+{
+    const char* name;
+    QStringList languages;
+    const char* szGameMenu;
+    const char* szMoveListItem;
+    const char* szNewGameCaption;
+    const char* szReady;
+    const char* szFrameTitle;
+    const char* szQuitQuestion;
+    QStringList questionButtons;
+    const char* szPortRange;
+    const char* szAboutCaption;
+    const char* szFirstMoves;
+    QStringList notations;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* pOut)
+{
+    *pOut << c.name;
+}
+
+class InLanguage : public ::testing::TestWithParam<LanguageCase>
+{
+protected:
+    CLanguage m_language{GetParam().languages};
+    CFreshSettings m_freshSettings;
+    CFakeMessageBox m_messages;
+    CModalScript m_script;
+    CChessApp m_app{0};
+};
+
+TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
+{
+    const LanguageCase& c = GetParam();
+    QString strNewGameCaption;
+    m_script.m_steps.push_back([&](CDialog& dlg) {
+        strNewGameCaption = dlg.windowTitle();
+        NewGameOk()(dlg);
+    });
+    m_app.InitInstance();
+    CMainFrame& frame = *m_app.m_pMainWnd;
+    EXPECT_EQ(strNewGameCaption.toStdString(), c.szNewGameCaption);
+    EXPECT_EQ(frame.menuBar()->actions().constFirst()->text().toStdString(), c.szGameMenu);
+    EXPECT_EQ(frame.MenuAction(ids::ID_VIEW_MOVE_LIST)->text().toStdString(), c.szMoveListItem);
+    auto* pMessagePane = frame.statusBar()->findChild<QLabel*>(QString::number(ids::ID_SEPARATOR));
+    ASSERT_TRUE(pMessagePane);
+    EXPECT_EQ(pMessagePane->text().toStdString(), c.szReady);
+    EXPECT_EQ(frame.windowTitle().toStdString(), c.szFrameTitle);
+
+    // The opening in the move list, in the user's script.
+    CChessDoc& doc = *m_app.m_pDocument;
+    for (auto [x0, y0, x, y] : {std::array{7, 2, 4, 2}, {7, 9, 6, 7}}) {
+        doc.PickAt(x0, y0);
+        doc.DropAt(x, y);
+    }
+    CMoveListWnd& list = m_app.m_pViewAids->MoveList();
+    ASSERT_EQ(list.m_wndList->count(), 1);
+    EXPECT_EQ(list.m_wndList->item(0)->text().toStdString(), c.szFirstMoves);
+    QStringList notations;
+    for (int i = 0; i < list.m_wndNotation->count(); ++i)
+        notations.append(list.m_wndNotation->itemText(i));
+    EXPECT_EQ(notations, c.notations);
+
+    // Real message boxes: their text from the program's catalog, their buttons from Qt's.
+    CBoxReader boxes;
+    frame.OnCommand(ids::ID_FILE_NEW); // a game runs: the quit question, answered No
+    m_script.m_steps.push_back([](CDialog& dlg) {
+        dlg.findChild<QLineEdit*>(QString::number(ids::IDC_PORT))->setText(QStringLiteral("0"));
+        ClickButton(dlg, ids::IDOK);
+    });
+    CConnectDlg().DoModal();
+    ASSERT_EQ(boxes.m_shown.size(), 2u);
+    EXPECT_EQ(boxes.m_shown[0].strText.toStdString(), c.szQuitQuestion);
+    EXPECT_EQ(boxes.m_shown[0].buttons, c.questionButtons);
+    EXPECT_EQ(boxes.m_shown[1].strText.toStdString(), c.szPortRange);
+
+    QString strAboutCaption;
+    m_script.m_steps.push_back([&](CDialog& dlg) { strAboutCaption = dlg.windowTitle(); });
+    frame.OnCommand(ids::ID_APP_ABOUT);
+    EXPECT_EQ(strAboutCaption.toStdString(), c.szAboutCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
+    ::testing::Values(
+        LanguageCase{"English", {"en-US"}, "&Game", "&Move List", "New Game", "Ready",
+            "chess - Untitled", "Do you want to quit this game?", {"&Yes", "&No"},
+            "Please enter an integer between 1 and 65535.", "About Chinese Chess Game",
+            "1. 炮二平五 马8进7", {"Chinese", "Coordinate"}},
+        LanguageCase{"SimplifiedChinese", {"zh-CN"}, "游戏(&G)", "棋谱(&M)", "新游戏", "就绪",
+            "chess - 无标题", "要退出这局棋吗？", {"是(&Y)", "否(&N)"},
+            "请输入 1 到 65535 之间的整数。", "关于中国象棋", "1. 炮二平五 马8进7",
+            {"中文记谱", "坐标记谱"}},
+        LanguageCase{"TraditionalChinese", {"zh-TW"}, "遊戲(&G)", "棋譜(&M)", "新遊戲", "就緒",
+            "chess - 未命名", "要結束這局棋嗎？", {"是(&Y)", "否(&N)"},
+            "請輸入 1 到 65535 之間的整數。", "關於中國象棋", "1. 炮二平五 馬8進7",
+            {"中文記譜", "座標記譜"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace

@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About chess</source>
+        <translation>关于 chess</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>关于%1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CConnectDlg</name>
+    <message>
+        <source>Connect To Other Program</source>
+        <translation>连接到对方程序</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>端口号：</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game	Ctrl+N</source>
+        <translation>新游戏(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>网络(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Connect to</source>
+        <translation>连接到</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>操作(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>悔棋(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo	Ctrl+Y</source>
+        <translation>重做	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Move Piece</source>
+        <translation>走棋</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation>棋谱(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Last Move</source>
+        <translation>标出上一步(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>显示可走位置(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Warn of Attack</source>
+        <translation>将军提示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Board</source>
+        <translation>翻转棋盘(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Click to Move</source>
+        <translation>点击走棋(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About chess...</source>
+        <translation>关于 chess(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveListWnd</name>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Game Files (*.pgn);;All Files (*)</source>
+        <translation>棋谱文件 (*.pgn);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>棋谱</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文记谱</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>坐标记谱</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>另存为…</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveStepDlg</name>
+    <message>
+        <source>Move Step</source>
+        <translation>走棋</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enter step:</source>
+        <translation>输入着法：</translation>
+    </message>
+</context>
+<context>
+    <name>CNetConfigDlg</name>
+    <message>
+        <source>Network Config</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Host Name:</source>
+        <translation>主机名：</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>端口号：</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDlg</name>
+    <message>
+        <source>New Game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Play Game Locally</source>
+        <translation>本机对弈</translation>
+    </message>
+    <message>
+        <source>Play Game Through Network</source>
+        <translation>网络对弈</translation>
+    </message>
+    <message>
+        <source>Wait for Other Player&apos;s Connection</source>
+        <translation>等待对方连接</translation>
+    </message>
+    <message>
+        <source>Connect to Other Player</source>
+        <translation>连接对方</translation>
+    </message>
+    <message>
+        <source>Through Network</source>
+        <translation>网络对弈方式</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitReplyDlg</name>
+    <message>
+        <source>Waiting for the other player to choose a side…</source>
+        <translation>正在等待对方选择红方或黑方…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Notation</name>
+    <message>
+        <source>帅</source>
+        <translation>帅</translation>
+    </message>
+    <message>
+        <source>将</source>
+        <translation>将</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>车</source>
+        <translation>车</translation>
+    </message>
+    <message>
+        <source>进</source>
+        <translation>进</translation>
+    </message>
+    <message>
+        <source>后</source>
+        <translation>后</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Move Chess Piece</source>
+        <translation>输入着法走一步棋</translation>
+    </message>
+    <message>
+        <source>Show or hide the moves of the game
+Move List</source>
+        <translation>显示或隐藏本局的棋谱
+棋谱</translation>
+    </message>
+    <message>
+        <source>Mark where the last move came from and went to
+Highlight Last Move</source>
+        <translation>标出上一步棋的起点和终点
+标出上一步</translation>
+    </message>
+    <message>
+        <source>Mark the piece picked up and every point it may go to
+Show Legal Moves</source>
+        <translation>标出拿起的棋子和它能走到的每个位置
+显示可走位置</translation>
+    </message>
+    <message>
+        <source>Tell when the general of the side to move may be captured
+Warn of Attack</source>
+        <translation>轮到走棋一方的将帅可能被吃时提示
+将军提示</translation>
+    </message>
+    <message>
+        <source>Turn the board half a turn
+Flip Board</source>
+        <translation>把棋盘掉转过来
+翻转棋盘</translation>
+    </message>
+    <message>
+        <source>Move a picked-up piece with a click on where it goes
+Click to Move</source>
+        <translation>拿起棋子后点击目标位置即可走棋
+点击走棋</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>开始新的一局
+新游戏</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>收回上一步棋
+悔棋</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>重走上次悔掉的棋
+重做</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>显示程序信息、版本号和版权
+关于</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>退出程序
+退出</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>滚动</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>显示或隐藏状态栏
+切换状态栏</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Do you want to quit this game?</source>
+        <translation>要退出这局棋吗？</translation>
+    </message>
+    <message>
+        <source>You can only play game locally.</source>
+        <translation>只能在本机对弈。</translation>
+    </message>
+    <message>
+        <source>Could not load Windows Sockets DLL.</source>
+        <translation>无法加载网络套接字库。</translation>
+    </message>
+    <message>
+        <source>Could not wait for a connection on port %1: %2</source>
+        <translation>无法在端口 %1 上等待连接：%2</translation>
+    </message>
+    <message>
+        <source>You are black side player.</source>
+        <translation>您执黑方。</translation>
+    </message>
+    <message>
+        <source>You are red side player.</source>
+        <translation>您执红方。</translation>
+    </message>
+    <message>
+        <source>Socket Connection Error</source>
+        <translation>网络连接错误</translation>
+    </message>
+    <message>
+        <source>Your opponent closed the game.</source>
+        <translation>对手已关闭棋局。</translation>
+    </message>
+    <message>
+        <source>Invalid socket.</source>
+        <translation>无效的套接字。</translation>
+    </message>
+    <message>
+        <source>Do you want to be red side player?</source>
+        <translation>您要执红方吗？</translation>
+    </message>
+    <message>
+        <source>Red side player wins!</source>
+        <translation>红方胜！</translation>
+    </message>
+    <message>
+        <source>Black side player wins!</source>
+        <translation>黑方胜！</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s move %1 was refused: %2</source>
+        <translation>对方的着法 %1 被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>not a move.</source>
+        <translation>不是着法。</translation>
+    </message>
+    <message>
+        <source>off the board.</source>
+        <translation>超出棋盘。</translation>
+    </message>
+    <message>
+        <source>not their turn.</source>
+        <translation>没轮到对方走棋。</translation>
+    </message>
+    <message>
+        <source>no piece there.</source>
+        <translation>那里没有棋子。</translation>
+    </message>
+    <message>
+        <source>not their piece.</source>
+        <translation>不是对方的棋子。</translation>
+    </message>
+    <message>
+        <source>against the rules.</source>
+        <translation>不合规则。</translation>
+    </message>
+    <message>
+        <source>Red&apos;s general is under attack.</source>
+        <translation>红帅被将军。</translation>
+    </message>
+    <message>
+        <source>Black&apos;s general is under attack.</source>
+        <translation>黑将被将军。</translation>
+    </message>
+    <message>
+        <source>Could not save the game to %1: %2</source>
+        <translation>无法把棋局保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>无法创建空棋局。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入一个整数。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>Chinese Chess Game</source>
+        <translation>中国象棋</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026</source>
+        <translation>版权所有 (C) 2026</translation>
+    </message>
+</context>
+</TS>

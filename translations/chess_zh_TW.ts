@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About chess</source>
+        <translation>關於 chess</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>關於%1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CConnectDlg</name>
+    <message>
+        <source>Connect To Other Program</source>
+        <translation>連線到對方程式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>連接埠：</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>主機名稱</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 位址</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>遊戲(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game	Ctrl+N</source>
+        <translation>新遊戲(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>網路(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Connect to</source>
+        <translation>連線到</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>動作(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>悔棋(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo	Ctrl+Y</source>
+        <translation>重做	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Move Piece</source>
+        <translation>走棋</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>嗶聲</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>狀態列(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation>棋譜(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Last Move</source>
+        <translation>標示上一步(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>顯示可走位置(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Warn of Attack</source>
+        <translation>將軍提示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Board</source>
+        <translation>翻轉棋盤(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Click to Move</source>
+        <translation>點選走棋(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About chess...</source>
+        <translation>關於 chess(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveListWnd</name>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Game Files (*.pgn);;All Files (*)</source>
+        <translation>棋譜檔案 (*.pgn);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>棋譜</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文記譜</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>座標記譜</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>另存新檔…</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveStepDlg</name>
+    <message>
+        <source>Move Step</source>
+        <translation>走棋</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enter step:</source>
+        <translation>輸入棋步：</translation>
+    </message>
+</context>
+<context>
+    <name>CNetConfigDlg</name>
+    <message>
+        <source>Network Config</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Host Name:</source>
+        <translation>主機名稱：</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 位址：</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>連接埠：</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDlg</name>
+    <message>
+        <source>New Game</source>
+        <translation>新遊戲</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Play Game Locally</source>
+        <translation>本機對弈</translation>
+    </message>
+    <message>
+        <source>Play Game Through Network</source>
+        <translation>網路對弈</translation>
+    </message>
+    <message>
+        <source>Wait for Other Player&apos;s Connection</source>
+        <translation>等待對方連線</translation>
+    </message>
+    <message>
+        <source>Connect to Other Player</source>
+        <translation>連線到對方</translation>
+    </message>
+    <message>
+        <source>Through Network</source>
+        <translation>網路對弈方式</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitReplyDlg</name>
+    <message>
+        <source>Waiting for the other player to choose a side…</source>
+        <translation>正在等待對方選擇紅方或黑方…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Notation</name>
+    <message>
+        <source>帅</source>
+        <translation>帥</translation>
+    </message>
+    <message>
+        <source>将</source>
+        <translation>將</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>馬</translation>
+    </message>
+    <message>
+        <source>车</source>
+        <translation>車</translation>
+    </message>
+    <message>
+        <source>进</source>
+        <translation>進</translation>
+    </message>
+    <message>
+        <source>后</source>
+        <translation>後</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Move Chess Piece</source>
+        <translation>輸入棋步走一步棋</translation>
+    </message>
+    <message>
+        <source>Show or hide the moves of the game
+Move List</source>
+        <translation>顯示或隱藏本局的棋譜
+棋譜</translation>
+    </message>
+    <message>
+        <source>Mark where the last move came from and went to
+Highlight Last Move</source>
+        <translation>標示上一步棋的起點和終點
+標示上一步</translation>
+    </message>
+    <message>
+        <source>Mark the piece picked up and every point it may go to
+Show Legal Moves</source>
+        <translation>標示拿起的棋子和它能走到的每個位置
+顯示可走位置</translation>
+    </message>
+    <message>
+        <source>Tell when the general of the side to move may be captured
+Warn of Attack</source>
+        <translation>輪到走棋一方的將帥可能被吃時提示
+將軍提示</translation>
+    </message>
+    <message>
+        <source>Turn the board half a turn
+Flip Board</source>
+        <translation>把棋盤掉轉過來
+翻轉棋盤</translation>
+    </message>
+    <message>
+        <source>Move a picked-up piece with a click on where it goes
+Click to Move</source>
+        <translation>拿起棋子後點選目標位置即可走棋
+點選走棋</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>開始新的一局
+新遊戲</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>收回上一步棋
+悔棋</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>重走上次悔掉的棋
+重做</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>顯示程式資訊、版本編號和版權
+關於</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>結束程式
+結束</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>大寫</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>數字</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>捲動</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>顯示或隱藏狀態列
+切換狀態列</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Do you want to quit this game?</source>
+        <translation>要結束這局棋嗎？</translation>
+    </message>
+    <message>
+        <source>You can only play game locally.</source>
+        <translation>只能在本機對弈。</translation>
+    </message>
+    <message>
+        <source>Could not load Windows Sockets DLL.</source>
+        <translation>無法載入網路通訊端程式庫。</translation>
+    </message>
+    <message>
+        <source>Could not wait for a connection on port %1: %2</source>
+        <translation>無法在連接埠 %1 上等待連線：%2</translation>
+    </message>
+    <message>
+        <source>You are black side player.</source>
+        <translation>您執黑方。</translation>
+    </message>
+    <message>
+        <source>You are red side player.</source>
+        <translation>您執紅方。</translation>
+    </message>
+    <message>
+        <source>Socket Connection Error</source>
+        <translation>網路連線錯誤</translation>
+    </message>
+    <message>
+        <source>Your opponent closed the game.</source>
+        <translation>對手已關閉棋局。</translation>
+    </message>
+    <message>
+        <source>Invalid socket.</source>
+        <translation>無效的通訊端。</translation>
+    </message>
+    <message>
+        <source>Do you want to be red side player?</source>
+        <translation>您要執紅方嗎？</translation>
+    </message>
+    <message>
+        <source>Red side player wins!</source>
+        <translation>紅方勝！</translation>
+    </message>
+    <message>
+        <source>Black side player wins!</source>
+        <translation>黑方勝！</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s move %1 was refused: %2</source>
+        <translation>對方的棋步 %1 被拒絕：%2</translation>
+    </message>
+    <message>
+        <source>not a move.</source>
+        <translation>不是棋步。</translation>
+    </message>
+    <message>
+        <source>off the board.</source>
+        <translation>超出棋盤。</translation>
+    </message>
+    <message>
+        <source>not their turn.</source>
+        <translation>沒輪到對方走棋。</translation>
+    </message>
+    <message>
+        <source>no piece there.</source>
+        <translation>那裡沒有棋子。</translation>
+    </message>
+    <message>
+        <source>not their piece.</source>
+        <translation>不是對方的棋子。</translation>
+    </message>
+    <message>
+        <source>against the rules.</source>
+        <translation>不合規則。</translation>
+    </message>
+    <message>
+        <source>Red&apos;s general is under attack.</source>
+        <translation>紅帥被將軍。</translation>
+    </message>
+    <message>
+        <source>Black&apos;s general is under attack.</source>
+        <translation>黑將被將軍。</translation>
+    </message>
+    <message>
+        <source>Could not save the game to %1: %2</source>
+        <translation>無法把棋局儲存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>無法建立空白棋局。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>請輸入整數。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>請輸入 %1 到 %2 之間的整數。</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>Chinese Chess Game</source>
+        <translation>中國象棋</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026</source>
+        <translation>版權所有 (C) 2026</translation>
+    </message>
+</context>
+</TS>
