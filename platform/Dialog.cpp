@@ -1,6 +1,6 @@
 #include "Dialog.h"
 
-#include "ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "MoveStepDlg.h"
 #include "NewGameDlg.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
 #include <QTcpServer>

@@ -2,8 +2,8 @@
 #include "ConnectDlg.h"
 #include "NetConfigDlg.h"
 #include "platform/HostIdentity.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
 #include <QEventLoop>

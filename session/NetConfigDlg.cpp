@@ -1,7 +1,7 @@
 #include "NetConfigDlg.h"
 
-#include "TemplateDlg.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QLineEdit>
 #include <limits>

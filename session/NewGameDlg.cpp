@@ -1,7 +1,7 @@
 #include "NewGameDlg.h"
 
-#include "TemplateDlg.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

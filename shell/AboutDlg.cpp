@@ -1,9 +1,9 @@
 #include "AboutDlg.h"
 
 #include "VersionInfo.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Screen.h"
-#include "session/TemplateDlg.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QApplication>
 #include <QLabel>

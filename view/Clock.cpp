@@ -1,7 +1,7 @@
 #include "Clock.h"
 
-#include "platform/TickCount.h"
 #include "platform/Tone.h"
+#include "platform/core/TickCount.h"
 
 #include <QPainter>
 #include <QTimerEvent>

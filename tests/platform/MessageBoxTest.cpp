@@ -1,8 +1,6 @@
-#include "platform/MessageBox.h"
-
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
-#include "tests/support/FakeMessageBox.h"
+#include "platform/QtMessageBox.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,29 +11,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-TEST(StringTable, HoldsTheMessageTexts)
-{
-    EXPECT_EQ(LoadString(ids::AFX_IDS_APP_TITLE), "chess");
-    EXPECT_EQ(LoadString(ids::IDP_OPPONENT_CLOSED), "Your opponent closed the game.");
-    EXPECT_EQ(LoadString(ids::IDP_RED_WINS), "Red side player wins!");
-    EXPECT_EQ(LoadString(ids::IDP_BLACK_WINS), "Black side player wins!");
-    EXPECT_EQ(LoadString(12345), "");
-    EXPECT_EQ(ButtonsOf(ids::IDP_QUIT_GAME), MessageButtons::YesNo);
-    EXPECT_EQ(ButtonsOf(ids::IDP_ASK_RED), MessageButtons::YesNo);
-    EXPECT_EQ(ButtonsOf(ids::IDP_RED_WINS), MessageButtons::Ok);
-}
-
-TEST(MessageBox, FillsArgumentsAndReturnsTheAnswer)
-{
-    CFakeMessageBox box;
-    box.m_answers = {ids::IDNO};
-    EXPECT_EQ(AfxMessageBox(ids::IDP_QUIT_GAME), ids::IDNO);
-    EXPECT_EQ(AfxMessageBox(ids::AFX_IDP_PARSE_INT_RANGE, {"1", "65535"}), ids::IDOK);
-    ASSERT_EQ(box.m_shown.size(), 2u);
-    EXPECT_EQ(box.m_shown[1].strText, "Please enter an integer between 1 and 65535.");
-    EXPECT_EQ(box.m_shown[0].buttons, MessageButtons::YesNo);
-}
 
 namespace {
 
@@ -72,12 +47,84 @@ void Answer(QMessageBox& box, QMessageBox::StandardButton button)
     box.button(button)->click();
 }
 
+// The program's own presenter in place while it lives, as the application installs it.
+class CQtBoxes
+{
+public:
+    CQtBoxes()
+        : m_pPrevious(SetMessageBoxPresenter(&GetQtMessageBoxPresenter()))
+    {
+    }
+    ~CQtBoxes() { SetMessageBoxPresenter(m_pPrevious); }
+    CQtBoxes(const CQtBoxes&) = delete;
+    CQtBoxes& operator=(const CQtBoxes&) = delete;
+
+private:
+    IMessageBoxPresenter* m_pPrevious;
+};
+
 } // namespace
+
+struct LookCase
+{
+    const char* name;
+    int nStringId;
+    const char* szArg1; // for %1 and %2, where the text has them
+    const char* szArg2;
+    const char* szText;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+void PrintTo(const LookCase& c, std::ostream* pOut)
+{
+    *pOut << c.name;
+}
+
+class MessageBoxLook : public ::testing::TestWithParam<LookCase>
+{
+};
+
+// Every box has the caption "chess" and its string's text; an OK box warns, a Yes/No box asks.
+TEST_P(MessageBoxLook, ShowsCaptionTextIconAndButtonsOfItsString)
+{
+    const LookCase& c = GetParam();
+    const CQtBoxes qtBoxes;
+    CBoxUser user;
+    QString strCaption, strText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    user.m_steps = {[&](QMessageBox& box) {
+        strCaption = box.windowTitle();
+        strText = box.text();
+        icon = box.icon();
+        buttons = box.standardButtons();
+        Answer(box, c.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+    }};
+    AfxMessageBox(c.nStringId, {c.szArg1, c.szArg2});
+    EXPECT_TRUE(user.m_steps.empty());
+    EXPECT_EQ(strCaption.toStdString(), "chess");
+    EXPECT_EQ(strText.toStdString(), c.szText);
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(buttons, c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageBox, MessageBoxLook,
+    ::testing::Values(LookCase{"RedWins", ids::IDP_RED_WINS, "", "", "Red side player wins!",
+                          QMessageBox::Warning, QMessageBox::Ok},
+        LookCase{"PortRange", ids::AFX_IDP_PARSE_INT_RANGE, "1", "65535",
+            "Please enter an integer between 1 and 65535.", QMessageBox::Warning, QMessageBox::Ok},
+        LookCase{"QuitGame", ids::IDP_QUIT_GAME, "", "", "Do you want to quit this game?",
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+        LookCase{"AskRed", ids::IDP_ASK_RED, "", "", "Do you want to be red side player?",
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // While another application is active no window of the program is; boxes and dialogs are
 // still owned by the main window, or by the dialog open over it.
 TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
 {
+    const CQtBoxes qtBoxes;
     QWidget mainWnd;
     SetMainWindow(&mainWnd);
     CBoxUser user;
@@ -145,6 +192,7 @@ class MessageBoxAnswer : public ::testing::TestWithParam<AnswerCase>
 TEST_P(MessageBoxAnswer, ComesFromTheButtonsOfTheBox)
 {
     const AnswerCase& c = GetParam();
+    const CQtBoxes qtBoxes;
     CBoxUser user;
     bool bStillOpen = false;
     user.m_steps = {[&](QMessageBox& box) {

@@ -1,6 +1,6 @@
 #include "rules/ChessGame.h"
 
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "tests/support/FakeBoardView.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/GameConsistency.h"

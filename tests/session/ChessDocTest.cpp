@@ -1,7 +1,7 @@
 #include "session/ChessDoc.h"
 
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 #include "session/MoveStepDlg.h"
 #include "session/NewGameDlg.h"

@@ -1,4 +1,4 @@
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "session/ConnectDlg.h"
 #include "session/MoveStepDlg.h"
 #include "session/NetConfigDlg.h"

@@ -1,8 +1,8 @@
 #include "NetSoak.h"
 
 #include "NetTestSupport.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QCoreApplication>
 #include <chrono>

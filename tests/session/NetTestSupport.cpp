@@ -1,6 +1,6 @@
 #include "NetTestSupport.h"
 
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

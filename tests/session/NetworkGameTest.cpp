@@ -1,6 +1,6 @@
 // Two documents in one process play over 127.0.0.1, as two copies of the program would.
 #include "NetTestSupport.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
 
 #include <QLineEdit>

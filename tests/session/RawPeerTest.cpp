@@ -1,6 +1,6 @@
 // A plain socket in the test plays the partner, byte by byte, including a hostile one.
 #include "NetTestSupport.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 #include "tests/support/FakeMessageBox.h"
 

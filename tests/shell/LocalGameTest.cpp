@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "platform/TickCount.h"
+#include "platform/core/TickCount.h"
 #include "view/Clock.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
 #include "platform/Screen.h"
 #include "platform/Tone.h"
+#include "platform/core/ResourceIds.h"
 #include "session/ConnectDlg.h"
 #include "session/MoveStepDlg.h"
 #include "session/NetConfigDlg.h"

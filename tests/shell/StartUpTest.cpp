@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -62,6 +64,31 @@ TEST_F(CShellTest, SmallScreensGetTheSmallBoardCentredOrAtTheTop)
         app.InitInstance();
         EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
     }
+}
+
+// The program's boxes are Qt message boxes from start-up on; a test's presenter stands in
+// front of them while it is installed.
+TEST_F(CShellTest, StartUpMakesTheQtMessageBoxTheDefault)
+{
+    Start();
+    IMessageBoxPresenter* pFake = SetMessageBoxPresenter(nullptr);
+    QString strCaption, strText;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                strCaption = pBox->windowTitle();
+                strText = pBox->text();
+                pBox->button(QMessageBox::Ok)->click();
+            }
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(AfxMessageBox(ids::IDP_LOCAL_ONLY), ids::IDOK);
+    QApplication::processEvents(); // where no box was open, the step finds none
+    SetMessageBoxPresenter(pFake);
+    EXPECT_EQ(strCaption.toStdString(), "chess");
+    EXPECT_EQ(strText.toStdString(), "You can only play game locally.");
+    EXPECT_TRUE(m_messages.m_shown.empty());
 }
 
 class NewGame : public CShellTest

@@ -1,6 +1,6 @@
 #include "FakeMessageBox.h"
 
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 
 CFakeMessageBox::CFakeMessageBox()
     : m_pPrevious(SetMessageBoxPresenter(this))

@@ -1,7 +1,7 @@
 #include "view/Clock.h"
 
-#include "platform/TickCount.h"
 #include "platform/Tone.h"
+#include "platform/core/TickCount.h"
 
 #include <QImage>
 #include <cstdint>
