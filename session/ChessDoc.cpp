@@ -13,29 +13,28 @@
 namespace {
 constexpr int kNearSide = 1;
 constexpr int kFarSide = 0;
-} // namespace
 
-// Marks a document operation that works on the game as running. Actions asked for meanwhile
-// (RunWhenGameIdle) are held; they run once the outermost operation is done.
-class CChessDoc::CGameOperation
+// The partner's text as the status bar shows it: without the '.' that ended it, and every
+// byte that is not printable ASCII written as \xNN.
+std::string PrintableText(std::string_view text)
 {
-public:
-    explicit CGameOperation(CChessDoc& doc)
-        : m_doc(doc)
-    {
-        ++m_doc.m_nGameOperations;
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
+    std::string strPrintable;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7F) {
+            strPrintable.push_back(ch);
+            continue;
+        }
+        constexpr std::string_view kHex = "0123456789abcdef";
+        strPrintable += "\\x";
+        strPrintable.push_back(kHex[byte >> 4]);
+        strPrintable.push_back(kHex[byte & 0xF]);
     }
-    ~CGameOperation()
-    {
-        if (--m_doc.m_nGameOperations == 0)
-            m_doc.RunHeldActions();
-    }
-    CGameOperation(const CGameOperation&) = delete;
-    CGameOperation& operator=(const CGameOperation&) = delete;
-
-private:
-    CChessDoc& m_doc;
-};
+    return strPrintable;
+}
+} // namespace
 
 CChessDoc::CChessDoc(int nPort)
     : m_nPort(nPort)
@@ -70,6 +69,8 @@ void CChessDoc::NewGame()
         RunWhenGameIdle([this] { NewGame(); });
         return;
     }
+    // A partner who connects while the dialog is open is served once the choice is known.
+    CGameOperation operation(*this);
     CNewGameDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;
@@ -80,12 +81,14 @@ void CChessDoc::NewGame()
     if (m_bLocal) {
         m_pGame = std::make_unique<CChessGame>(1);
         m_pGame->m_pView = m_pView;
+        UpdateAccepting();
         UpdateAllViews();
         ShowTurn();
         return;
     }
     m_bAcceptor = dlg.m_bAcceptor;
     SetupNetwork(m_bAcceptor);
+    UpdateAccepting();
     if (!m_bNetReady)
         AfxMessageBox(ids::IDP_LOCAL_ONLY);
 }
@@ -109,6 +112,8 @@ void CChessDoc::EndGame()
         CloseConnection();
     m_pGame.reset();
     ++m_nEndedGames;
+    ClearRefusal();
+    UpdateAccepting();
     UpdateAllViews();
     if (m_pView)
         m_pView->ResetClocks();
@@ -196,17 +201,57 @@ void CChessDoc::ApplyReceivedMove(std::string_view text)
     CChessPiece* pPiece = nullptr;
     int x = 0;
     int y = 0;
-    if (!CallParseMove(text, pPiece, x, y))
+    if (!CallParseMove(text, pPiece, x, y)) {
+        if (!m_bLocal)
+            ShowRefusal(text,
+                ReadMoveText(text) ? ids::IDS_REFUSED_OFF_BOARD : ids::IDS_REFUSED_NOT_A_MOVE);
         return;
+    }
     if (!m_pGame->m_bGameOver) {
-        // Only the partner's own pieces, and only on the partner's turn: anything else from
-        // the connection would make the two boards differ.
-        if (m_bLocal || m_pGame->m_nSideToMove != kFarSide || !pPiece || pPiece->m_nSide != kFarSide
-            || !m_pGame->IsLegalMove(pPiece, x, y))
+        if (m_bLocal)
             return;
-        CallMovePiece(pPiece, x, y);
+        // Only the partner's own pieces, and only on the partner's turn: anything else from
+        // the connection would make the two boards differ. The bytes stay as they are; the
+        // local player is told, since the two players now wait for each other.
+        if (const int nReason = WhyRefused(pPiece, x, y)) {
+            ShowRefusal(text, nReason);
+            return;
+        }
+        if (CallMovePiece(pPiece, x, y))
+            ClearRefusal();
     }
     FinishTextMove();
+}
+
+int CChessDoc::WhyRefused(const CChessPiece* pPiece, int x, int y) const
+{
+    if (m_pGame->m_nSideToMove != kFarSide)
+        return ids::IDS_REFUSED_NOT_THEIR_TURN;
+    if (!pPiece)
+        return ids::IDS_REFUSED_NO_PIECE;
+    if (pPiece->m_nSide != kFarSide)
+        return ids::IDS_REFUSED_NOT_THEIR_PIECE;
+    if (!m_pGame->IsLegalMove(pPiece, x, y))
+        return ids::IDS_REFUSED_BY_RULES;
+    return 0;
+}
+
+void CChessDoc::ShowRefusal(std::string_view text, int nReason)
+{
+    if (!m_pView)
+        return;
+    m_bRefusalShown = 1;
+    m_pView->SetMessageText(
+        FormatMessageText(ids::IDS_MOVE_REFUSED, {PrintableText(text), LoadString(nReason)}));
+}
+
+void CChessDoc::ClearRefusal()
+{
+    if (!m_bRefusalShown)
+        return;
+    m_bRefusalShown = 0;
+    if (m_pView)
+        m_pView->SetMessageText({});
 }
 
 // After a typed or received text was played: a game it ended gives way to the next one's
@@ -228,6 +273,14 @@ void CChessDoc::RunWhenGameIdle(std::function<void()> action)
         return;
     }
     m_heldActions.push_back(std::move(action));
+}
+
+void CChessDoc::RunCommand(std::function<void()> command)
+{
+    RunWhenGameIdle([this, command = std::move(command)] {
+        CGameOperation operation(*this);
+        command();
+    });
 }
 
 // A text or request that arrived for one game must not act on the next one.
@@ -265,6 +318,7 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
     const int nFromY = pPiece ? pPiece->m_nY : 0;
     if (!m_pGame->IsLegalMove(pPiece, x, y) || !CallMovePiece(pPiece, x, y))
         return 0;
+    ClearRefusal();
     if (!m_bLocal) {
         // The wire speaks in red's frame; a black player's points are turned half round.
         const MoveCoords move = m_bLocalRed

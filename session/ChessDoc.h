@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -38,6 +39,7 @@ public:
     void SetView(IDocumentView* pView) override;
     // On OK, a game still running (one kept when the quit question was answered No) is ended
     // first, as EndGame does, so that exactly the chosen game or network set-up is in effect.
+    // A partner who connects while the dialog is open is served once it has closed.
     void NewGame() override;
     void PickAt(int x, int y) override;
     void DropAt(int x, int y) override;
@@ -56,7 +58,9 @@ public:
     // The received-move steps, for the text of one framed message from the partner; held
     // like RunWhenGameIdle while a game operation runs. The close text always ends the game
     // (then the New Game dialog); a move is applied only in a network game, on the partner's
-    // turn, to a piece of the partner's side; anything else is ignored.
+    // turn, to a piece of the partner's side, when the rules allow it. Any other text in a
+    // network game changes nothing and is named, with the reason, in the status bar until the
+    // next move or game; nothing is sent back.
     void ReceiveMove(std::string_view text);
 
     // Runs `action` now, or, while a game operation is on the stack (it may be showing a
@@ -65,6 +69,11 @@ public:
     // action asked for while they run joins the end of the queue. For anything that ends or
     // replaces the game; a held action must read the state afresh.
     void RunWhenGameIdle(std::function<void()> action);
+    // A command that starts, ends or replaces a game (New Game, Connect to): run like a held
+    // action, so that one reached while a message box of the document is open waits for its
+    // answer, and counted as a game operation while it runs, so that a partner who connects
+    // meanwhile is served only once the command is done.
+    void RunCommand(std::function<void()> command);
 
     // ---- Network half ----
 
@@ -72,7 +81,9 @@ public:
     // connecting socket (connector). Returns 1 and sets m_bNetReady on success; a failure
     // shows its own message.
     int SetupNetwork(int bAcceptor);
-    // Network > Connect to: the Connect To dialog, the connect, the side reply, the game.
+    // Network > Connect to: the Connect To dialog, the connect and the wait for the side reply
+    // (a modal window whose Cancel gives up and leaves the connector ready to try again),
+    // then the game.
     void OnConnectTo();
     // Network > Config: shows host name, address and port; changes nothing.
     void OnNetworkConfig();
@@ -82,7 +93,7 @@ public:
     // One socket notification: `pSocket` the socket it is for, `nEvent` FD_READ, FD_ACCEPT
     // or FD_CLOSE. Notifications for a socket that is no longer ours are dropped.
     void OnSocketNotify(QObject* pSocket, int nEvent);
-    // Sends the close text, closes the partner socket; an acceptor listens again.
+    // Sends the close text, closes the partner socket; an acceptor waits again.
     void CloseConnection();
     // Sends `bytes` in one write on the partner socket (a move message); result not examined.
     void SendToPartner(std::string_view bytes);
@@ -104,7 +115,29 @@ public:
 
 private:
     // ---- Session half ----
-    class CGameOperation;
+
+    // Marks a document operation that works on the game, or waits for the user, as running.
+    // Actions asked for meanwhile (RunWhenGameIdle) are held; they run once the outermost
+    // operation is done.
+    class CGameOperation
+    {
+    public:
+        explicit CGameOperation(CChessDoc& doc)
+            : m_doc(doc)
+        {
+            ++m_doc.m_nGameOperations;
+        }
+        ~CGameOperation()
+        {
+            if (--m_doc.m_nGameOperations == 0)
+                m_doc.RunHeldActions();
+        }
+        CGameOperation(const CGameOperation&) = delete;
+        CGameOperation& operator=(const CGameOperation&) = delete;
+
+    private:
+        CChessDoc& m_doc;
+    };
 
     // Local play, or the local player's turn in a network game: who may move now.
     bool IsLocalPlayersTurn() const;
@@ -115,6 +148,13 @@ private:
     int CallMovePiece(CChessPiece* pPiece, int x, int y);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
+    // Why the partner's move of `pPiece` to (x, y) cannot be played now (a string id), or 0.
+    int WhyRefused(const CChessPiece* pPiece, int x, int y) const;
+    // The status bar names the partner's `text` and the reason `nReason` (a string id) until
+    // the next move or game.
+    void ShowRefusal(std::string_view text, int nReason);
+    // A move was made or the game ended: the note on a refused move goes.
+    void ClearRefusal();
     // The end of a typed or received move: EndGame then NewGame when it ended the game, else
     // ShowTurn.
     void FinishTextMove();
@@ -127,6 +167,7 @@ private:
     int m_nGameCalls = 0; // of those, calls into the game object still running
     int m_bRunningHeld = 0; // the held actions are being run
     int m_nEndedGames = 0; // games ended so far: tells a held request which game it was for
+    int m_bRefusalShown = 0; // the status bar names a refused move of the partner
     std::vector<std::function<void()>> m_heldActions;
 
     // ---- Network half ----
@@ -141,18 +182,30 @@ private:
         Closed
     };
 
+    enum class SideReply
+    {
+        Arrived,
+        Failed, // the connect failed, or the connection ended before the reply
+        Cancelled
+    };
+
     // The acceptor starts a game only now: network play as acceptor, listening, no game and
     // no partner.
     bool IsWaitingForPartner() const;
     // The socket of the partner connection (also while the side question is open), or null.
     QTcpSocket* PartnerSocket() const;
-    int ListenForPartner();
+    // Listens on `strAddress`; the listening socket of an earlier set-up goes only once the
+    // new one listens.
+    int ListenForPartner(const QString& strAddress);
+    // Connections are taken off the listen queue only while the acceptor waits for a partner:
+    // one who connects during a game or the side question waits there, and is served when the
+    // acceptor waits again.
+    void UpdateAccepting();
     void OnAccept();
     void AcceptPartner();
-    // Closes every connection the listening socket has queued.
-    void RefusePendingConnections();
+    QTcpSocket* NextQueuedPartner();
     void AskSideAndStart();
-    int WaitForSideReply();
+    SideReply ConnectAndWaitForReply(const QHostAddress& address, int nPort);
     void StartNetworkGame();
     void ArmPartnerSocket(QTcpSocket* pSocket);
     void BeginConnection();
@@ -164,12 +217,9 @@ private:
 
     CMoveFramer m_framer;
     ConnectorState m_nConnectorState = ConnectorState::None;
-    int m_bAskingSide = 0;
-    int m_bClosedWhileAsking = 0;
     // Counts partner connections: a notification held for later acts only if the connection
     // it came from is still the current one.
     unsigned m_nConnection = 0;
-    unsigned m_nClosedConnection = 0; // the last one whose close the user was told of
     // Receives every socket signal and parents the sockets being closed. Declared last, so
     // it goes first when the document is destroyed: no signal reaches a half-destroyed one.
     QObject m_socketReceiver;

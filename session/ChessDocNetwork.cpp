@@ -1,12 +1,12 @@
 #include "ChessDoc.h"
 #include "ConnectDlg.h"
 #include "NetConfigDlg.h"
+#include "WaitReplyDlg.h"
 #include "platform/HostIdentity.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,10 +17,9 @@ namespace {
 
 constexpr char kRedReply = 'r';
 constexpr char kBlackReply = 'b';
-// A partner that answers nothing within this is taken as unreachable.
+// A partner that answers nothing within this is taken as unreachable. The side reply that
+// follows has no limit: the acceptor's user has a question to answer first.
 constexpr int kConnectTimeoutMs = 5000;
-// The acceptor's user has to answer a question before the side reply comes.
-constexpr int kSideReplyTimeoutMs = 120000;
 // What one read takes from the connection at most; a partner sending faster than the game
 // reads is held back by the connection itself.
 constexpr qint64 kReadBufferSize = 4096;
@@ -41,23 +40,22 @@ bool ParseIPv4(const QString& strText, QHostAddress& address)
 int CChessDoc::SetupNetwork(int bAcceptor)
 {
     const HostIdentity identity = GetHostIdentity();
-    m_strHostName = identity.strHostName;
     if (identity.strIPAddress.isEmpty()) {
         // Without an address of its own this copy can neither listen nor be found.
         if (bAcceptor) {
             const std::string strPort = std::to_string(m_nPort);
-            const std::string strReason
-                = "the host name \"" + m_strHostName.toStdString() + "\" has no IPv4 address";
+            const std::string strReason = "the host name \"" + identity.strHostName.toStdString()
+                + "\" has no IPv4 address";
             AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strReason});
         } else {
             AfxMessageBox(ids::IDP_CONNECT_ERROR);
         }
         return 0;
     }
-    m_strIPAddress = identity.strIPAddress;
 
     if (bAcceptor) {
-        if (!ListenForPartner())
+        // A failed listen leaves the earlier set-up in effect, and Network Config showing it.
+        if (!ListenForPartner(identity.strIPAddress))
             return 0;
     } else {
         if (m_nConnectorState == ConnectorState::Playing)
@@ -67,30 +65,32 @@ int CChessDoc::SetupNetwork(int bAcceptor)
         m_hConnectSocket->setReadBufferSize(kReadBufferSize);
         m_nConnectorState = ConnectorState::Ready;
     }
+    m_strHostName = identity.strHostName;
+    m_strIPAddress = identity.strIPAddress;
     m_bNetReady = 1;
     return 1;
 }
 
 // A listening socket already bound to this address is kept: a partner connecting after any
 // number of set-ups is accepted by it.
-int CChessDoc::ListenForPartner()
+int CChessDoc::ListenForPartner(const QString& strAddress)
 {
-    const QHostAddress address(m_strIPAddress);
+    const QHostAddress address(strAddress);
     if (m_hListenSocket && m_hListenSocket->isListening()
         && m_hListenSocket->serverAddress() == address)
         return 1;
-    if (m_hListenSocket) {
-        m_hListenSocket->close();
-        QObject::disconnect(m_hListenSocket.get(), nullptr, &m_socketReceiver, nullptr);
-        m_hListenSocket->setParent(&m_socketReceiver);
-        m_hListenSocket.release()->deleteLater();
-    }
     auto pServer = std::make_unique<QTcpServer>();
     if (!pServer->listen(address, static_cast<quint16>(m_nPort))) {
         const std::string strPort = std::to_string(m_nPort);
         const std::string strReason = pServer->errorString().toStdString();
         AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strReason});
         return 0;
+    }
+    if (m_hListenSocket) {
+        m_hListenSocket->close();
+        QObject::disconnect(m_hListenSocket.get(), nullptr, &m_socketReceiver, nullptr);
+        m_hListenSocket->setParent(&m_socketReceiver);
+        m_hListenSocket.release()->deleteLater();
     }
     QTcpServer* pListen = pServer.get();
     QObject::connect(pListen, &QTcpServer::newConnection, &m_socketReceiver,
@@ -101,6 +101,8 @@ int CChessDoc::ListenForPartner()
 
 void CChessDoc::OnConnectTo()
 {
+    // Every message box on the way counts: nothing starts or replaces a game until it is done.
+    CGameOperation operation(*this);
     CConnectDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;
@@ -122,17 +124,20 @@ void CChessDoc::OnConnectTo()
 
     QTcpSocket* pSocket = m_hConnectSocket.get();
     m_nConnectorState = ConnectorState::Connecting;
-    pSocket->connectToHost(address, static_cast<quint16>(dlg.m_nPort & 0xFFFF));
-    if (!pSocket->waitForConnected(kConnectTimeoutMs) || !WaitForSideReply()) {
+    const SideReply reply = ConnectAndWaitForReply(address, dlg.m_nPort & 0xFFFF);
+    if (reply != SideReply::Arrived) {
         pSocket->abort();
         m_nConnectorState = ConnectorState::Ready;
-        AfxMessageBox(ids::IDP_CONNECT_ERROR);
+        if (reply == SideReply::Failed)
+            AfxMessageBox(ids::IDP_CONNECT_ERROR);
         return;
     }
-    // Only the reply byte: a move the partner sent right after it belongs to the game.
-    char chReply = 0;
-    pSocket->getChar(&chReply);
-    m_bLocalRed = chReply == kRedReply ? 0 : 1;
+    // The reply is its first byte. What came in with it up to where a message can begin is
+    // stray and dropped; a move the partner sent right after it belongs to the game.
+    const QByteArray received = pSocket->peek(pSocket->bytesAvailable());
+    m_bLocalRed = received.front() == kRedReply ? 0 : 1;
+    pSocket->skip(static_cast<qint64>(SideReplyLength(
+        std::string_view(received.constData(), static_cast<std::size_t>(received.size())))));
     AfxMessageBox(m_bLocalRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK);
     if (!IsConnected(pSocket)) {
         // Gone before the game began: no game without a connection.
@@ -151,25 +156,40 @@ void CChessDoc::OnConnectTo()
         OnSocketNotify(pSocket, ids::FD_READ);
 }
 
-// The connector's window takes no input meanwhile, but socket events are still handled:
-// the acceptor's question may be answered by a copy in this very process.
-int CChessDoc::WaitForSideReply()
+// The wait window is modal, so the main window goes on painting but takes no input, and
+// socket events are still handled: the acceptor's question may be answered by a copy in this
+// very process. A program that is quitting ends the window as Cancel would.
+CChessDoc::SideReply CChessDoc::ConnectAndWaitForReply(const QHostAddress& address, int nPort)
 {
     QTcpSocket* pSocket = m_hConnectSocket.get();
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(pSocket, &QTcpSocket::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(pSocket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-    QObject::connect(pSocket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(kSideReplyTimeoutMs);
-    // A loop that cannot run (the program is quitting) answers at once with -1: give up then.
-    while (pSocket->bytesAvailable() == 0 && IsConnected(pSocket) && timer.isActive()) {
-        if (loop.exec(QEventLoop::ExcludeUserInputEvents) < 0)
-            break;
+    const auto isOver = [pSocket] {
+        return pSocket->bytesAvailable() > 0
+            || pSocket->state() == QAbstractSocket::UnconnectedState;
+    };
+    pSocket->connectToHost(address, static_cast<quint16>(nPort));
+    if (!isOver()) {
+        CWaitReplyDlg dlg;
+        const auto endIfOver = [&dlg, isOver] {
+            if (isOver())
+                dlg.OnWaitOver();
+        };
+        QObject::connect(pSocket, &QTcpSocket::readyRead, &dlg, endIfOver);
+        QObject::connect(pSocket, &QTcpSocket::stateChanged, &dlg, endIfOver);
+        QObject::connect(pSocket, &QTcpSocket::errorOccurred, &dlg, endIfOver);
+        // Only the connect is timed; once made, the reply may take as long as the answer.
+        QTimer connectTimer;
+        connectTimer.setSingleShot(true);
+        QObject::connect(&connectTimer, &QTimer::timeout, &dlg, [pSocket, endIfOver] {
+            if (IsConnected(pSocket))
+                return;
+            pSocket->abort();
+            endIfOver();
+        });
+        connectTimer.start(kConnectTimeoutMs);
+        if (dlg.DoModal() != ids::IDOK)
+            return SideReply::Cancelled;
     }
-    return pSocket->bytesAvailable() > 0 ? 1 : 0;
+    return pSocket->bytesAvailable() > 0 ? SideReply::Arrived : SideReply::Failed;
 }
 
 void CChessDoc::OnNetworkConfig()
@@ -200,8 +220,8 @@ void CChessDoc::CloseConnection()
 {
     bool bClosed = false;
     if (m_hPeerSocket) {
-        ReleaseSocket(m_hPeerSocket.release(), !m_bAskingSide);
-        m_bAskingSide = 0;
+        // A partner still waiting for its side reply gets no close text.
+        ReleaseSocket(m_hPeerSocket.release(), m_pGame != nullptr);
         bClosed = true;
     }
     if (m_nConnectorState == ConnectorState::Playing) {
@@ -209,14 +229,16 @@ void CChessDoc::CloseConnection()
         m_nConnectorState = ConnectorState::Closed;
         bClosed = true;
     }
-    if (bClosed)
+    if (bClosed) {
         BeginConnection();
+        UpdateAccepting();
+    }
 }
 
 void CChessDoc::SendToPartner(std::string_view bytes)
 {
     QTcpSocket* pSocket = PartnerSocket();
-    if (!IsConnected(pSocket) || m_bAskingSide)
+    if (!IsConnected(pSocket))
         return;
     pSocket->write(bytes.data(), static_cast<qint64>(bytes.size()));
     pSocket->flush();
@@ -235,54 +257,78 @@ QTcpSocket* CChessDoc::PartnerSocket() const
     return m_nConnectorState == ConnectorState::Playing ? m_hConnectSocket.get() : nullptr;
 }
 
-// A connection at any other time than the wait for a partner is closed at once, and
-// whatever game runs goes on.
-void CChessDoc::OnAccept()
+void CChessDoc::UpdateAccepting()
 {
-    if (IsWaitingForPartner()) {
-        RunWhenGameIdle([this] { AcceptPartner(); });
+    if (!m_hListenSocket)
+        return;
+    if (!IsWaitingForPartner()) {
+        m_hListenSocket->pauseAccepting();
         return;
     }
-    RefusePendingConnections();
+    m_hListenSocket->resumeAccepting();
+    // One taken off the queue before accepting paused has had its notification already.
+    if (m_hListenSocket->hasPendingConnections()) {
+        QTcpServer* pListen = m_hListenSocket.get();
+        QMetaObject::invokeMethod(
+            &m_socketReceiver, [this, pListen] { OnSocketNotify(pListen, ids::FD_ACCEPT); },
+            Qt::QueuedConnection);
+    }
+}
+
+// A connection at any other time than the wait for a partner stays queued, and whatever game
+// runs goes on.
+void CChessDoc::OnAccept()
+{
+    if (IsWaitingForPartner())
+        RunWhenGameIdle([this] { AcceptPartner(); });
+    else
+        UpdateAccepting();
 }
 
 void CChessDoc::AcceptPartner()
 {
-    if (!m_hListenSocket)
+    QTcpSocket* pPartner = m_hListenSocket && IsWaitingForPartner() ? NextQueuedPartner() : nullptr;
+    if (!pPartner) {
+        UpdateAccepting();
         return;
-    QTcpSocket* pPartner
-        = IsWaitingForPartner() ? m_hListenSocket->nextPendingConnection() : nullptr;
-    // One partner at a time: whoever else is queued is turned away.
-    RefusePendingConnections();
-    if (!pPartner)
-        return;
+    }
     pPartner->setParent(nullptr);
     m_hPeerSocket.reset(pPartner);
+    // One partner at a time: whoever else connects waits in the queue.
+    UpdateAccepting();
     AskSideAndStart();
 }
 
-void CChessDoc::RefusePendingConnections()
+// A partner may have given up while it waited in the queue (Cancel in its wait): one whose
+// connection has ended already goes without a question.
+QTcpSocket* CChessDoc::NextQueuedPartner()
 {
-    while (QTcpSocket* pPending = m_hListenSocket->nextPendingConnection()) {
-        pPending->abort();
-        pPending->deleteLater();
+    while (QTcpSocket* pPartner = m_hListenSocket->nextPendingConnection()) {
+        pPartner->waitForReadyRead(0); // takes in an end that has come already
+        if (IsConnected(pPartner))
+            return pPartner;
+        pPartner->deleteLater();
     }
+    return nullptr;
 }
 
 void CChessDoc::AskSideAndStart()
 {
+    // A game operation while the question is open: what the partner sends or does meanwhile,
+    // and any command that would start another game, waits for the answer.
+    CGameOperation operation(*this);
     QTcpSocket* pSocket = m_hPeerSocket.get();
     BeginConnection();
     const unsigned nConnection = m_nConnection;
     // Armed before the question, so that a partner who leaves meanwhile is noticed.
     ArmPartnerSocket(pSocket);
-    m_bAskingSide = 1;
-    m_bClosedWhileAsking = 0;
     const int nAnswer = AfxMessageBox(ids::IDP_ASK_RED);
-    m_bAskingSide = 0;
     if (nConnection != m_nConnection)
         return;
-    if (!m_bClosedWhileAsking && IsConnected(pSocket)) {
+    if (IsConnected(pSocket)) {
+        // Whatever came before the partner knew its side is no move of this game.
+        pSocket->readAll();
+        m_framer.Reset();
         m_bLocalRed = nAnswer == ids::IDYES ? 1 : 0;
         const char chReply = m_bLocalRed ? kRedReply : kBlackReply;
         pSocket->write(&chReply, 1);
@@ -303,6 +349,7 @@ void CChessDoc::StartNetworkGame()
     m_bLocal = 0;
     m_pGame = std::make_unique<CChessGame>(m_bLocalRed);
     m_pGame->m_pView = m_pView;
+    UpdateAccepting();
     ShowTurn();
     UpdateAllViews();
 }
@@ -343,7 +390,7 @@ void CChessDoc::ReadFromPartner(unsigned nConnection)
         std::optional<std::string> strMessage = m_framer.Next();
         if (!strMessage)
             return;
-        if (m_pGame && !m_bAskingSide)
+        if (m_pGame)
             ReceiveMove(*strMessage);
     }
 }
@@ -352,18 +399,13 @@ void CChessDoc::OnPartnerClosed(unsigned nConnection)
 {
     if (nConnection != m_nConnection)
         return;
-    if (m_bAskingSide) {
-        m_bClosedWhileAsking = 1;
-        return;
-    }
     if (!m_pGame || m_bLocal) {
         CloseConnection();
         return;
     }
-    // A dropped connection may report itself twice; the user hears of it once.
-    if (m_nClosedConnection == nConnection)
-        return;
-    m_nClosedConnection = nConnection;
+    // A dropped connection may report itself twice: the second report waits for this box,
+    // and by then the connection is no longer the current one.
+    CGameOperation operation(*this);
     AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
     if (nConnection == m_nConnection)
         EndGame();

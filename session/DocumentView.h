@@ -2,8 +2,10 @@
 
 #include "rules/BoardView.h"
 
+#include <string_view>
+
 // What the document needs of the board view: the repaint of single squares (for the game),
-// the clocks, and the repaint of the whole board.
+// the clocks, the repaint of the whole board, and a line of news in the frame's status bar.
 class IDocumentView : public IBoardView
 {
 public:
@@ -13,6 +15,9 @@ public:
     virtual void ResetClocks() = 0;
     // Repaint the whole board from the document (an empty grid when no game runs).
     virtual void OnUpdate() = 0;
+    // Shows `text` (UTF-8) in the frame's status bar in place of its idle prompt until the next
+    // call; an empty text gives the idle prompt back.
+    virtual void SetMessageText(std::string_view text) = 0;
 
 protected:
     ~IDocumentView() = default;

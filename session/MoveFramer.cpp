@@ -1,5 +1,7 @@
 #include "MoveFramer.h"
 
+#include "rules/MoveText.h"
+
 void CMoveFramer::Append(std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -39,4 +41,28 @@ void CMoveFramer::Reset()
     m_strRun.clear();
     m_bDiscarding = false;
     m_messages.clear();
+}
+
+namespace {
+
+bool CanBeginMessage(std::string_view rest)
+{
+    if (rest.starts_with(kCloseText))
+        return true;
+    if (rest.size() < 2 || rest[1] != '(')
+        return false;
+    return rest[0] == 'r' || rest[0] == 'R' || rest[0] == 'b' || rest[0] == 'B';
+}
+
+} // namespace
+
+std::size_t SideReplyLength(std::string_view received)
+{
+    if (received.empty())
+        return 0;
+    for (std::size_t i = 1; i < received.size(); ++i) {
+        if (CanBeginMessage(received.substr(i)))
+            return i;
+    }
+    return received.size();
 }

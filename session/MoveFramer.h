@@ -27,3 +27,9 @@ private:
     bool m_bDiscarding = false; // the current run outgrew kMaxRun
     std::deque<std::string> m_messages;
 };
+
+// How many of the bytes that came in with the side reply (`received`, the reply byte first)
+// belong to the reply: its first byte and every stray byte after it up to where a message can
+// begin, that is a move's letter (r or b, in either case) followed by '(', or the close text.
+// The rest is the partner's first message, or its beginning.
+std::size_t SideReplyLength(std::string_view received);

@@ -76,10 +76,13 @@ void CChessApp::RegisterCommands()
     frame.SetCommandHandler(ids::ID_NETWORK_CONFIG,
         {[&doc] { doc.OnNetworkConfig(); },
             [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateNetworkConfig()); }});
+    // The commands that start or replace a game wait while a box of the document is open; the
+    // menus and keys are blocked then, but assistive technology can still trigger them.
     frame.SetCommandHandler(ids::ID_NETWORK_CONNECT,
-        {[&doc] { doc.OnConnectTo(); },
+        {[&doc] { doc.RunCommand([&doc] { doc.OnConnectTo(); }); },
             [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateConnectTo()); }});
-    frame.SetCommandHandler(ids::ID_FILE_NEW, {[this] { OnFileNew(); }, {}});
+    frame.SetCommandHandler(
+        ids::ID_FILE_NEW, {[this, &doc] { doc.RunCommand([this] { OnFileNew(); }); }, {}});
     frame.SetCommandHandler(ids::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
     frame.SetCommandHandler(ids::ID_APP_ABOUT, {[this] { OnAppAbout(); }, {}});
     frame.SetCommandHandler(ids::ID_OPTION_BEEP,

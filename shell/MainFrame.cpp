@@ -6,6 +6,7 @@
 #include "platform/core/StringTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -257,7 +258,17 @@ void CMainFrame::OnMenuSelect(const QAction* pAction)
 
 void CMainFrame::OnEnterIdle()
 {
-    m_wndMessagePane->setText(QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE)));
+    m_wndMessagePane->setText(m_strIdleText.isEmpty()
+            ? QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE))
+            : m_strIdleText);
+}
+
+void CMainFrame::SetMessageText(const QString& strText)
+{
+    m_strIdleText = strText;
+    // An open menu keeps its item's prompt; the text shows once the menu closes.
+    if (!QApplication::activePopupWidget())
+        OnEnterIdle();
 }
 
 void CMainFrame::OnIdleUpdateCmdUI()

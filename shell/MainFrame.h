@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmdUI.h"
+#include "view/ViewFrame.h"
 
 #include <QMainWindow>
 #include <map>
@@ -13,7 +14,7 @@ class QStatusBar;
 // The main frame: the menu bar, the keys, the status bar with its message pane and the three
 // key indicators, and the caption "chess - <document title>". It runs every command through
 // the handler registered for its id; a command without one is greyed and its key does nothing.
-class CMainFrame : public QMainWindow
+class CMainFrame : public QMainWindow, public IViewFrame
 {
 public:
     // The frame becomes the program's main window, owner of its boxes and dialogs.
@@ -32,6 +33,8 @@ public:
     void OnUpdateFrameTitle(const QString& strDocTitle);
     // Shows the key indicators that are on, empties those that are off or unknown.
     void OnUpdateKeyIndicators();
+    // The message pane's text while no menu item is highlighted ("Ready" when empty).
+    void SetMessageText(const QString& strText) override;
 
     // View > Status Bar.
     void OnViewStatusBar();
@@ -62,4 +65,5 @@ private:
     std::map<int, CCommandHandler> m_handlers;
     std::vector<std::pair<int, QAction*>> m_commandActions; // menu items and keys, by id
     std::vector<QAction*> m_accelerators;
+    QString m_strIdleText; // set by SetMessageText; empty: "Ready"
 };

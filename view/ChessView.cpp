@@ -1,6 +1,7 @@
 #include "ChessView.h"
 
 #include "Clock.h"
+#include "ViewFrame.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "resources/ResourcePaths.h"
@@ -185,6 +186,12 @@ void CChessView::ResetClocks()
 void CChessView::OnUpdate()
 {
     update();
+}
+
+void CChessView::SetMessageText(std::string_view text)
+{
+    if (auto* pFrame = dynamic_cast<IViewFrame*>(window()))
+        pFrame->SetMessageText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void CChessView::OnMovePiece()

@@ -39,6 +39,8 @@ public:
     void ResetClocks() override;
     // Repaints the whole view.
     void OnUpdate() override;
+    // Hands `text` to the frame the view sits in (nothing when it sits in none).
+    void SetMessageText(std::string_view text) override;
 
     // The Move Piece command: the document's typed move.
     void OnMovePiece();

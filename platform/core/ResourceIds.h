@@ -81,6 +81,14 @@ constexpr int IDP_INVALID_SOCKET = 61459;
 constexpr int IDP_ASK_RED = 61460;
 constexpr int IDP_RED_WINS = 61461;
 constexpr int IDP_BLACK_WINS = 61462;
+// The status bar's note on a move of the other player that was refused, and its reasons.
+constexpr int IDS_MOVE_REFUSED = 61463;
+constexpr int IDS_REFUSED_NOT_A_MOVE = 61464;
+constexpr int IDS_REFUSED_OFF_BOARD = 61465;
+constexpr int IDS_REFUSED_NOT_THEIR_TURN = 61466;
+constexpr int IDS_REFUSED_NO_PIECE = 61467;
+constexpr int IDS_REFUSED_NOT_THEIR_PIECE = 61468;
+constexpr int IDS_REFUSED_BY_RULES = 61469;
 constexpr int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr int AFX_IDP_PARSE_INT = 61712;
 constexpr int AFX_IDP_PARSE_INT_RANGE = 61714;

@@ -36,6 +36,7 @@ public:
         m_log.push_back("reset");
     }
     void OnUpdate() override { m_log.push_back("update"); }
+    void SetMessageText(std::string_view) override { }
 
     int m_nInvalidated = 0;
     int m_nResets = 0;

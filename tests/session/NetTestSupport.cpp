@@ -1,6 +1,7 @@
 #include "NetTestSupport.h"
 
 #include "platform/core/ResourceIds.h"
+#include "session/WaitReplyDlg.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <random>
 
 CLoopbackHost::CLoopbackHost()
     : m_previousProvider(SetHostIdentityProvider([this] { return m_identity; }))
@@ -25,6 +27,11 @@ CLoopbackHost::~CLoopbackHost()
 
 CDialogScript::CDialogScript()
     : m_previous(SetModalHandler([this](CDialog& dlg) {
+        if (dynamic_cast<CWaitReplyDlg*>(&dlg)) {
+            ++m_nWaits;
+            m_onWait(dlg);
+            return;
+        }
         ++m_nShown;
         if (m_scripts.empty()) {
             ++m_nUnexpected;
@@ -63,6 +70,11 @@ void ClickOk(CDialog& dlg)
 }
 
 } // namespace
+
+void CDialogScript::AwaitSideReply(CDialog& dlg)
+{
+    ProcessEventsUntil([&dlg] { return dlg.result() == QDialog::Accepted; });
+}
 
 CDialogScript::Script CDialogScript::Cancel()
 {
@@ -106,10 +118,17 @@ CDialogScript::Script CDialogScript::TypeMove(const QString& strMove)
 
 int FreeLoopbackPort()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0))
-        return 0;
-    return server.serverPort();
+    // Below the range the system hands out to outgoing connections: a port from that range
+    // may be taken by a connection of a test running beside this one before this test listens.
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> ports(20000, 32767);
+    for (int nTry = 0; nTry < 100; ++nTry) {
+        const int nPort = ports(generator);
+        QTcpServer server;
+        if (server.listen(QHostAddress(QStringLiteral("127.0.0.1")), static_cast<quint16>(nPort)))
+            return nPort;
+    }
+    return 0;
 }
 
 bool ProcessEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)

@@ -10,6 +10,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // A board view that only remembers what the document asked of it.
 class CRecordingView final : public IDocumentView
@@ -19,10 +21,12 @@ public:
     void SwitchClocks(int nNearSideToMove) override { m_nRunningClock = nNearSideToMove; }
     void ResetClocks() override { m_nRunningClock = -1; }
     void OnUpdate() override { ++m_nUpdates; }
+    void SetMessageText(std::string_view text) override { m_messages.emplace_back(text); }
 
     int m_nRepaints = 0;
     int m_nUpdates = 0;
     int m_nRunningClock = -1; // 1 near, 0 far, -1 both stopped
+    std::vector<std::string> m_messages; // every status-bar text asked for, "" for idle
 };
 
 // This machine is "testhost" at 127.0.0.1 while it lives; the host name "partner" resolves
@@ -42,13 +46,20 @@ private:
 
 // Plays the user in front of the modal dialogs while it lives: each dialog takes the next
 // script; a dialog with no script left, or a control a script misses, is counted in
-// m_nUnexpected and the dialog is cancelled.
+// m_nUnexpected and the dialog is cancelled. The connector's wait for the side reply takes no
+// script: m_onWait plays it (waiting until it ends by itself, unless a test says otherwise).
 class CDialogScript
 {
 public:
     using Script = std::function<void(CDialog&)>;
     CDialogScript();
     ~CDialogScript();
+
+    // Handles events until the wait window has ended by itself (the reply came or the
+    // connection ended), for at most the bounded wait of ProcessEventsUntil.
+    static void AwaitSideReply(CDialog& dlg);
+    Script m_onWait = AwaitSideReply;
+    int m_nWaits = 0; // wait windows shown
 
     void Then(Script script) { m_scripts.push_back(std::move(script)); }
     bool Done() const { return m_scripts.empty(); }
@@ -67,7 +78,7 @@ private:
     ModalHandler m_previous;
 };
 
-// A port on 127.0.0.1 that nothing listens on just now.
+// A port on 127.0.0.1 that nothing listens on just now, and that no outgoing connection takes.
 int FreeLoopbackPort();
 
 // Handles events until `done` holds or `timeout` has passed; returns `done()`.

@@ -247,46 +247,87 @@ TEST_F(NetworkGameTest, PartnerLeavingWhileTheQuitQuestionIsOpen)
     }
 }
 
-TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitAreRefusedAndTheGameGoesOn)
+TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
 {
     SetUpAcceptor();
     ConnectPartner(*m_pConnector, true);
     PlayRedWinsUntil(true, 1);
     m_boxes.Clear();
 
-    // A third copy while the acceptor plays: its connection is closed at once.
-    CChessDoc intruder(FreeLoopbackPort());
+    // A third copy while the acceptor plays: it waits, the game goes on on both boards, and it
+    // is served once that game has ended.
+    CChessDoc third(FreeLoopbackPort());
+    CRecordingView thirdView;
+    third.SetView(&thirdView);
     m_dialogs.Then(CDialogScript::PlayNetwork(false));
-    intruder.NewGame();
+    third.NewGame();
+    m_dialogs.m_onWait = [&](CDialog& dlg) {
+        ASSERT_TRUE(ProcessEventsUntil(
+            [&] { return third.m_hConnectSocket->state() == QAbstractSocket::ConnectedState; }));
+        LetLateEventsArrive();
+        EXPECT_TRUE(m_boxes.m_shown.empty()); // no side question while the game runs
+        PlayRedWinsUntil(true, 2, 1);
+        m_boxes.m_answers.push_back(ids::IDYES); // the first partner quits its game
+        m_boxes.m_answers.push_back(ids::IDNO); // the acceptor plays black against the third
+        m_dialogs.Then(CDialogScript::Cancel()); // the acceptor's New Game after the close
+        m_pConnector->OnNewDocument();
+        CDialogScript::AwaitSideReply(dlg);
+    };
     m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
-    intruder.OnConnectTo();
-    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
-    EXPECT_FALSE(intruder.m_pGame);
+    third.OnConnectTo();
+    EXPECT_THAT(m_boxes.ShownIds(),
+        ElementsAre(
+            ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED, ids::IDP_ASK_RED, ids::IDP_YOU_ARE_RED));
+    ASSERT_TRUE(third.m_pGame && m_pAcceptor->m_pGame);
+    EXPECT_EQ(RedFrameBoard(third), RedFrameBoard(*m_pAcceptor));
+    m_dialogs.m_onWait = CDialogScript::AwaitSideReply;
 
     // "Connect to" from a connector that plays, or from a copy that is no connector.
-    for (CChessDoc* pDoc : {m_pConnector.get(), m_pAcceptor.get()}) {
+    for (CChessDoc* pDoc : {&third, m_pAcceptor.get()}) {
         m_boxes.Clear();
         m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
         pDoc->OnConnectTo();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
     }
-    PlayRedWinsUntil(true, 2, 1); // the game goes on, on both boards
 
-    // A local game on the acceptor: it no longer waits, and no partner replaces that game.
+    // A local game on the acceptor: it no longer waits, and a partner who connects waits
+    // until it gives up; the local game is left alone.
     m_boxes.Clear();
     m_dialogs.Then(CDialogScript::PlayLocally());
     m_pAcceptor->NewGame();
     m_dialogs.Then(CDialogScript::Cancel());
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pConnector->m_pGame && m_dialogs.Done(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !third.m_pGame && m_dialogs.Done(); }));
     ASSERT_TRUE(m_pAcceptor->m_pGame);
     EXPECT_EQ(m_pAcceptor->m_bLocal, 1);
     const std::string strLocal = RedFrameBoard(*m_pAcceptor);
     m_boxes.Clear();
+    m_dialogs.m_onWait = [this](CDialog& dlg) {
+        ASSERT_TRUE(ProcessEventsUntil([this] {
+            return m_pConnector->m_hConnectSocket->state() == QAbstractSocket::ConnectedState;
+        }));
+        LetLateEventsArrive();
+        dlg.reject();
+    };
     ConnectPartner(*m_pConnector, true);
-    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
+    m_boxes.m_answers.clear();
+    EXPECT_TRUE(m_boxes.m_shown.empty());
     EXPECT_EQ(m_pAcceptor->m_bLocal, 1);
     EXPECT_EQ(RedFrameBoard(*m_pAcceptor), strLocal);
     EXPECT_FALSE(m_pConnector->m_pGame);
+
+    // Waiting again, the acceptor lets the one who gave up go unasked and serves the next.
+    m_dialogs.m_onWait = CDialogScript::AwaitSideReply;
+    m_boxes.m_answers.push_back(ids::IDYES);
+    m_pAcceptor->OnNewDocument();
+    SetUpAcceptor();
+    LetLateEventsArrive();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME));
+    m_boxes.Clear();
+    m_boxes.m_answers.push_back(ids::IDYES);
+    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+    m_pConnector->OnConnectTo();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_YOU_ARE_BLACK));
+    EXPECT_TRUE(BoardsAgree());
 }
 
 TEST_F(NetworkGameTest, TypedMovesAreGatedAndRelayed)
@@ -359,6 +400,28 @@ TEST_F(NetworkGameTest, AnotherAcceptorSetUpKeepsListening)
     EXPECT_TRUE(BoardsAgree());
 }
 
+TEST_F(NetworkGameTest, AFailedListenOnAnotherAddressKeepsTheOldOne)
+{
+    SetUpAcceptor();
+    // This machine's address changes to another loopback address, where another program
+    // already holds the port, so the listen there fails.
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress(QStringLiteral("127.0.0.2")), m_nPort));
+    m_host.m_identity.strIPAddress = QStringLiteral("127.0.0.2");
+    m_dialogs.Then(CDialogScript::PlayNetwork(true));
+    m_pAcceptor->NewGame();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED));
+    EXPECT_EQ(m_pAcceptor->m_strIPAddress, QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(m_pAcceptor->OnUpdateConnectTo());
+
+    // The earlier set-up still waits for a partner.
+    m_host.m_identity.strIPAddress = QStringLiteral("127.0.0.1");
+    m_boxes.Clear();
+    ConnectPartner(*m_pConnector, true);
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_YOU_ARE_BLACK));
+    EXPECT_TRUE(BoardsAgree());
+}
+
 TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
 {
     // The port is taken by another listener.
@@ -404,6 +467,10 @@ TEST_F(NetworkGameTest, NetworkConfigShowsThisMachine)
     EXPECT_EQ(shown,
         QStringList(
             {QStringLiteral("testhost"), QStringLiteral("127.0.0.1"), QString::number(m_nPort)}));
+    // It waits on exactly that address, not on every address of the machine.
+    EXPECT_EQ(
+        m_pAcceptor->m_hListenSocket->serverAddress(), QHostAddress(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(m_pAcceptor->m_hListenSocket->serverPort(), m_nPort);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "rules/MoveText.h"
 #include "tests/support/FakeMessageBox.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gmock/gmock.h>
@@ -120,24 +122,37 @@ struct HostileCase
     bool bDocRed;
     std::vector<std::string> chunks;
     bool bApplied; // whether red's cannon (7,2) -> (4,2) is on the board afterwards
+    std::vector<std::string> notes; // what the status bar was asked to show, in order
 };
+
+std::string Refused(const std::string& strText, const std::string& strReason)
+{
+    return "The other player's move " + strText + " was refused: " + strReason;
+}
 
 // Red's cannon (7,2) -> (4,2) in the pieces the connection happens to deliver, or spoilt.
 const std::vector<HostileCase>& HostileCases()
 {
     static const std::vector<HostileCase> cases{
-        {"WholeMessage", false, {"r(7,2)(4,2)."}, true},
-        {"SplitInTwo", false, {"r(7,2", ")(4,2)."}, true},
-        {"SplitInTwelve", false, {"r", "(", "7", ",", "2", ")", "(", "4", ",", "2", ")", "."},
-            true},
-        {"GarbageBeforeInOneChunk", false, {"hello.r(7,2)(4,2)."}, true},
-        {"FloodThenMove", false, {std::string(100000, 'x'), ".r(7,2)(4,2)."}, true},
-        {"GarbageOnly", false, {"zzz.", std::string("\x01\xff\x00.", 4)}, false},
-        {"LongRunGluedToMove", false, {std::string(60, '0'), "r(7,2)(4,2)."}, false},
-        {"OffTheBoard", false, {"r(9,2)(4,2)."}, false},
-        {"LocalPlayersPiece", false, {"r(1,7)(4,7)."}, false}, // the document's black cannon
-        {"IllegalMove", false, {"r(0,0)(0,5)."}, false}, // a chariot over a soldier
-        {"OutOfTurn", true, {"b(7,7)(4,7)."}, false}, // black on red's turn
+        {"WholeMessage", false, {"r(7,2)(4,2)."}, true, {}},
+        {"SplitInTwo", false, {"r(7,2", ")(4,2)."}, true, {}},
+        {"SplitInTwelve", false, {"r", "(", "7", ",", "2", ")", "(", "4", ",", "2", ")", "."}, true,
+            {}},
+        // The note stays until the next move.
+        {"GarbageBeforeInOneChunk", false, {"hello.r(7,2)(4,2)."}, true,
+            {Refused("hello", "not a move."), ""}},
+        {"FloodThenMove", false, {std::string(100000, 'x'), ".r(7,2)(4,2)."}, true, {}},
+        {"GarbageOnly", false, {"zzz.", std::string("\x01\xff\x00.", 4)}, false,
+            {Refused("zzz", "not a move."), Refused("\\x01\\xff\\x00", "not a move.")}},
+        {"LongRunGluedToMove", false, {std::string(60, '0'), "r(7,2)(4,2)."}, false, {}},
+        {"OffTheBoard", false, {"r(9,2)(4,2)."}, false, {Refused("r(9,2)(4,2)", "off the board.")}},
+        {"EmptyPoint", false, {"r(4,4)(4,5)."}, false, {Refused("r(4,4)(4,5)", "no piece there.")}},
+        {"LocalPlayersPiece", false, {"r(1,7)(4,7)."}, false, // the document's black cannon
+            {Refused("r(1,7)(4,7)", "not their piece.")}},
+        {"IllegalMove", false, {"r(0,0)(0,5)."}, false, // a chariot over a soldier
+            {Refused("r(0,0)(0,5)", "against the rules.")}},
+        {"OutOfTurn", true, {"b(7,7)(4,7)."}, false, // black on red's turn
+            {Refused("b(7,7)(4,7)", "not their turn.")}},
     };
     return cases;
 }
@@ -148,25 +163,100 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
         SCOPED_TRACE(row.szName);
         m_boxes.Clear();
         std::unique_ptr<QTcpSocket> pPeer = StartGame(row.bDocRed);
+        m_view.m_messages.clear();
         for (const std::string& strChunk : row.chunks) {
             Send(*pPeer, strChunk);
             // Out of this socket, and (most likely) read by the document as a chunk of its own.
             ProcessEventsUntil([&] { return pPeer->bytesToWrite() == 0; });
             ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(2));
         }
-        // The close text behind the case: the board is looked at while its message is open.
+        // The close text behind the case: the board and the notes are looked at while its
+        // message is open. The bytes sent back are only the side reply.
         std::string strBoard;
-        m_boxes.OnShow(ids::IDP_OPPONENT_CLOSED, [&] { strBoard = RedFrameBoard(m_doc); });
+        std::vector<std::string> notes;
+        m_boxes.OnShow(ids::IDP_OPPONENT_CLOSED, [&] {
+            strBoard = RedFrameBoard(m_doc);
+            notes = m_view.m_messages;
+        });
         m_dialogs.Then(CDialogScript::Cancel());
-        Send(*pPeer, ".close.");
+        Send(*pPeer, "close.");
         ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
 
         CChessGame expected(1);
         if (row.bApplied)
             expected.MovePiece(expected.m_pBoard->GetPiece(7, 2), 4, 2);
         EXPECT_EQ(strBoard, RedFrameBoard(expected));
+        EXPECT_EQ(notes, row.notes);
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
+        // The next game starts with no note.
+        EXPECT_TRUE(m_view.m_messages.empty() || m_view.m_messages.back().empty());
+        ProcessEventsUntil([&] { return pPeer->state() != QAbstractSocket::ConnectedState; });
+        EXPECT_EQ(ReadAll(*pPeer), "close.");
     }
+}
+
+// Whoever connects while the acceptor plays, or while it asks the side question, waits in the
+// listen queue and is served in turn once the acceptor waits again.
+TEST_F(RawPeerTest, ConnectionsWhileBusyWaitInTheQueue)
+{
+    std::unique_ptr<QTcpSocket> pFirst = StartGame(true);
+    std::unique_ptr<QTcpSocket> pSecond = Connect(false);
+    LetLateEventsArrive();
+    EXPECT_EQ(pSecond->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(pSecond->bytesAvailable(), 0);
+    DropRed(m_doc, 7, 2, 4, 2); // the game goes on
+    EXPECT_EQ(Read(*pFirst, 12), "r(7,2)(4,2).");
+
+    // The first partner leaves; the second is asked about, and meanwhile a third connects.
+    std::unique_ptr<QTcpSocket> pThird;
+    m_boxes.OnShow(ids::IDP_ASK_RED, [&] {
+        pThird = Connect(true);
+        LetLateEventsArrive();
+    });
+    pFirst->disconnectFromHost();
+    EXPECT_EQ(Read(*pSecond, 1), "b");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame != nullptr; }));
+    ASSERT_TRUE(pThird);
+    LetLateEventsArrive();
+    EXPECT_EQ(pThird->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(pThird->bytesAvailable(), 0);
+
+    // The second game ends with New Game answered Yes: the third's turn.
+    m_boxes.m_answers.push_back(ids::IDYES);
+    m_doc.OnNewDocument();
+    EXPECT_EQ(Read(*pSecond, 6), "close.");
+    EXPECT_EQ(Read(*pThird, 1), "r");
+    EXPECT_THAT(m_boxes.ShownIds(),
+        ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED, ids::IDP_ASK_RED,
+            ids::IDP_QUIT_GAME, ids::IDP_ASK_RED));
+}
+
+// On the partner's turn the board takes no drop, even of a piece the game holds selected.
+TEST_F(RawPeerTest, NoDropOnThePartnersTurn)
+{
+    std::unique_ptr<QTcpSocket> pPeer = StartGame(false); // the partner plays red and starts
+    const std::string strBefore = RedFrameBoard(m_doc);
+    m_doc.m_pGame->SelectAt(1, 7); // the partner's cannon, in the document's frame
+    ASSERT_TRUE(m_doc.HasSelection());
+    m_doc.DropAt(4, 7);
+    EXPECT_EQ(RedFrameBoard(m_doc), strBefore);
+    EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 0);
+    LetLateEventsArrive();
+    EXPECT_EQ(ReadAll(*pPeer), "");
+}
+
+// A connection may report its end twice (closed, and an error); the user is told once.
+TEST_F(RawPeerTest, AnEndReportedTwiceIsToldOnce)
+{
+    std::unique_ptr<QTcpSocket> pPeer = StartGame(true);
+    m_boxes.Clear();
+    QTcpSocket* pPartner = m_doc.m_hPeerSocket.get();
+    m_boxes.OnShow(ids::IDP_OPPONENT_CLOSED,
+        [this, pPartner] { m_doc.OnSocketNotify(pPartner, ids::FD_CLOSE); });
+    pPeer->disconnectFromHost();
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame; }));
+    LetLateEventsArrive();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_OPPONENT_CLOSED));
 }
 
 TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
@@ -346,13 +436,75 @@ TEST_F(RawAcceptorTest, SideReplyDecidesTheColour)
     }
 }
 
-TEST_F(RawAcceptorTest, AMoveRightBehindTheReplyIsKept)
+// Stray bytes after the reply byte are dropped; the partner's first move, sent right behind
+// the reply in the same segment or in a later one, is read whole.
+TEST_F(RawAcceptorTest, StrayBytesAfterTheReplyAreDroppedAndTheMoveIsRead)
 {
-    m_strReply = "rr(7,2)(4,2).";
+    const std::string replies[] = {std::string("r\0", 2), "r\n", "r ", "rr", std::string(40, 'b')};
+    for (const std::string& strReply : replies) {
+        for (bool bSameSegment : {true, false}) {
+            SCOPED_TRACE(::testing::PrintToString(strReply)
+                + (bSameSegment ? " same segment" : " later segment"));
+            const bool bPartnerRed = strReply.front() == 'r';
+            const std::string strMove = bPartnerRed ? "r(7,2)(4,2)." : "b(7,7)(4,7).";
+            m_strReply = bSameSegment ? strReply + strMove : strReply;
+            if (!bSameSegment) {
+                // Sent once the reply has been read, while the connector shows the colour.
+                m_boxes.OnShow(bPartnerRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED, [&] {
+                    Send(*m_pPeer, strMove);
+                    ProcessEventsUntil([&] { return m_pPeer->bytesToWrite() == 0; });
+                });
+            }
+            m_view.m_messages.clear();
+            ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+            ASSERT_TRUE(m_doc.m_pGame);
+            if (bPartnerRed) {
+                ASSERT_TRUE(
+                    ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
+                EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12);
+                EXPECT_TRUE(m_view.m_messages.empty());
+            } else {
+                // Black's move before red's first one: read as it was sent, and refused.
+                ASSERT_TRUE(ProcessEventsUntil([this] { return !m_view.m_messages.empty(); }));
+                EXPECT_THAT(m_view.m_messages,
+                    ElementsAre(
+                        "The other player's move b(7,7)(4,7) was refused: not their turn."));
+            }
+            m_boxes.m_answers.push_back(ids::IDYES);
+            m_doc.OnNewDocument();
+        }
+    }
+}
+
+TEST_F(RawAcceptorTest, CancelWhileWaitingLeavesTheConnectorReady)
+{
+    m_strReply = ""; // the acceptor's user is still thinking
+    QString strShown;
+    m_dialogs.m_onWait = [&](CDialog& dlg) {
+        ASSERT_TRUE(ProcessEventsUntil([this] { return m_pPeer != nullptr; }));
+        LetLateEventsArrive();
+        EXPECT_NE(dlg.result(), QDialog::Accepted); // still waiting
+        if (const auto* pText = dlg.findChild<QLabel*>())
+            strShown = pText->text();
+        auto* pCancel = dlg.findChild<QPushButton*>(QString::number(ids::IDCANCEL));
+        ASSERT_TRUE(pCancel);
+        pCancel->click();
+    };
     ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
-    ASSERT_TRUE(m_doc.m_pGame);
-    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
-    EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12); // red cannon
+    EXPECT_EQ(m_dialogs.m_nWaits, 1);
+    EXPECT_EQ(strShown, QStringLiteral("Waiting for the other player to choose a side\u2026"));
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_TRUE(ProcessEventsUntil(
+        [this] { return m_pPeer->state() == QAbstractSocket::UnconnectedState; }));
+
+    // Ready as after a failed connect: the same set-up connects on the next try.
+    m_dialogs.m_onWait = CDialogScript::AwaitSideReply;
+    m_strReply = "b";
+    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+    m_doc.OnConnectTo();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
+    EXPECT_TRUE(m_doc.m_pGame);
 }
 
 TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)

@@ -8,6 +8,7 @@
 #include "session/MoveStepDlg.h"
 #include "session/NetConfigDlg.h"
 #include "session/NewGameDlg.h"
+#include "session/WaitReplyDlg.h"
 #include "shell/ChessApp.h"
 #include "shell/MainFrame.h"
 #include "tests/support/FakeMessageBox.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <deque>
@@ -87,6 +89,10 @@ public:
             dlg.show();
             const CMainFrame* pFrame = FindMainFrame();
             m_shown.push_back({TemplateOf(dlg), pFrame != nullptr, pFrame && pFrame->isVisible()});
+            if (dynamic_cast<CWaitReplyDlg*>(&dlg)) {
+                m_onWait(dlg);
+                return;
+            }
             if (m_steps.empty())
                 return;
             DialogStep step = std::move(m_steps.front());
@@ -106,6 +112,14 @@ public:
     CModalScript& operator=(const CModalScript&) = delete;
 
     std::deque<DialogStep> m_steps;
+    // The connector's wait for the side reply takes no step: this plays it, by default waiting
+    // until it ends by itself.
+    DialogStep m_onWait = [](CDialog& dlg) {
+        QElapsedTimer waited;
+        waited.start();
+        while (dlg.result() != QDialog::Accepted && !waited.hasExpired(10000))
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
     std::vector<ShownDialog> m_shown;
     std::vector<unsigned> m_tones;
 };

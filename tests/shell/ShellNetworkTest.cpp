@@ -3,7 +3,10 @@
 #include "ShellFixture.h"
 #include "tests/session/NetTestSupport.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <memory>
 
@@ -162,5 +165,182 @@ TEST_P(ShellNetwork, ExitDuringAGameTellsThePartnerWhenTheProgramEnds)
 
 INSTANTIATE_TEST_SUITE_P(Colours, ShellNetwork, ::testing::Bool(),
     [](const auto& row) { return std::string(row.param ? "AcceptorRed" : "AcceptorBlack"); });
+
+// The program waits for a partner; a plain socket in the test plays the partner.
+class ShellPartner : public CShellTest
+{
+protected:
+    void SetUp() override
+    {
+        Start(NewGameOk(0, 1));
+        ASSERT_TRUE(Doc().m_hListenSocket);
+    }
+
+    CChessDoc& Doc() { return *m_app.m_pDocument; }
+
+    std::unique_ptr<QTcpSocket> ConnectPartner()
+    {
+        auto pPartner = std::make_unique<QTcpSocket>();
+        pPartner->connectToHost(
+            QHostAddress(QStringLiteral("127.0.0.1")), Doc().m_hListenSocket->serverPort());
+        EXPECT_TRUE(pPartner->waitForConnected(5000));
+        return pPartner;
+    }
+
+    // The bytes the partner has been sent by now.
+    static std::string Received(QTcpSocket& partner)
+    {
+        LetLateEventsArrive();
+        const QByteArray bytes = partner.readAll();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+
+    // A game against the partner, the program playing red.
+    std::unique_ptr<QTcpSocket> StartGame()
+    {
+        m_messages.m_answers.push_back(ids::IDYES);
+        std::unique_ptr<QTcpSocket> pPartner = ConnectPartner();
+        EXPECT_TRUE(ProcessEventsUntil([this] { return Doc().m_pGame != nullptr; }));
+        EXPECT_EQ(Received(*pPartner), "r");
+        m_messages.Clear();
+        return pPartner;
+    }
+
+    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
+
+    CLoopbackHost m_host;
+};
+
+struct NewGameChoice
+{
+    const char* szName;
+    DialogStep step;
+    bool bServed; // the partner is asked about and a network game runs
+};
+
+class ShellPartnerDuringNewGame : public ShellPartner,
+                                  public ::testing::WithParamInterface<NewGameChoice>
+{
+};
+
+// Game > New Game is open when the partner connects: nothing is asked over the dialog, and the
+// partner is served only once the user's choice is known.
+TEST_P(ShellPartnerDuringNewGame, WaitsForTheChoice)
+{
+    std::unique_ptr<QTcpSocket> pPartner;
+    m_script.m_steps.push_back([this, &pPartner](CDialog& dlg) {
+        pPartner = ConnectPartner();
+        LetLateEventsArrive();
+        EXPECT_TRUE(m_messages.m_shown.empty());
+        GetParam().step(dlg);
+    });
+    m_messages.m_answers.push_back(ids::IDYES);
+    Frame().MenuAction(ids::ID_FILE_NEW)->trigger();
+    ASSERT_TRUE(pPartner);
+    if (GetParam().bServed) {
+        ASSERT_TRUE(ProcessEventsUntil([this] { return Doc().m_pGame != nullptr; }));
+        EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_ASK_RED});
+        EXPECT_EQ(Received(*pPartner), "r"); // and no close after it
+        EXPECT_EQ(Doc().m_bLocal, 0);
+    } else {
+        EXPECT_TRUE(m_messages.m_shown.empty());
+        EXPECT_EQ(Received(*pPartner), ""); // it waits in the queue
+        ASSERT_TRUE(Doc().m_pGame);
+        EXPECT_EQ(Doc().m_bLocal, 1);
+    }
+    EXPECT_EQ(pPartner->state(), QAbstractSocket::ConnectedState);
+}
+INSTANTIATE_TEST_SUITE_P(Choices, ShellPartnerDuringNewGame,
+    ::testing::Values(NewGameChoice{"WaitAgain", NewGameOk(0, 1), true},
+        NewGameChoice{"Cancel", Dismiss, true}, NewGameChoice{"PlayLocally", NewGameOk(), false}),
+    [](const auto& row) { return std::string(row.param.szName); });
+
+struct CommandInABox
+{
+    const char* szName;
+    int nBox; // the box open when the command is triggered
+    int nCommand;
+    int nDialog; // the dialog the command opens
+    std::vector<int> boxes; // every box shown, in order
+};
+
+class ShellCommandInABox : public ShellPartner, public ::testing::WithParamInterface<CommandInABox>
+{
+};
+
+// A command triggered directly (as assistive technology does) while a box is open waits until
+// the box has been answered; then it runs on what the answer left.
+TEST_P(ShellCommandInABox, WaitsForTheAnswer)
+{
+    const CommandInABox& row = GetParam();
+    std::unique_ptr<QTcpSocket> pPartner;
+    if (row.nBox == ids::IDP_OPPONENT_CLOSED)
+        pPartner = StartGame();
+    std::size_t nDialogsInBox = 0;
+    bool bTriggered = false;
+    m_messages.OnShow(row.nBox, [&] {
+        const std::size_t nDialogs = m_script.m_shown.size();
+        const std::size_t nBoxes = m_messages.m_shown.size();
+        QAction* pItem = Frame().MenuAction(row.nCommand);
+        Frame().UpdateCommandUI();
+        ASSERT_TRUE(pItem->isEnabled());
+        pItem->trigger();
+        bTriggered = true;
+        nDialogsInBox = m_script.m_shown.size() - nDialogs;
+        EXPECT_EQ(m_messages.m_shown.size(), nBoxes);
+    });
+    m_messages.m_answers = {ids::IDYES, ids::IDNO}; // red; keep the game
+    m_script.m_steps.push_back(Dismiss); // the command's dialog
+    if (row.nBox == ids::IDP_ASK_RED)
+        pPartner = ConnectPartner();
+    else
+        pPartner->disconnectFromHost();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return bTriggered && m_script.m_steps.empty(); }));
+    EXPECT_EQ(nDialogsInBox, 0U);
+    EXPECT_EQ(m_script.m_shown.back().nTemplate, row.nDialog);
+    EXPECT_EQ(m_messages.ShownIds(), row.boxes);
+    // The network game the side question began runs on; the one the partner left is over.
+    EXPECT_EQ(Doc().m_pGame != nullptr, row.nBox == ids::IDP_ASK_RED);
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, ShellCommandInABox,
+    ::testing::Values(CommandInABox{"NewGameInTheSideQuestion", ids::IDP_ASK_RED, ids::ID_FILE_NEW,
+                          ids::IDD_NEW_GAME, {ids::IDP_ASK_RED, ids::IDP_QUIT_GAME}},
+        CommandInABox{"ConnectToInTheSideQuestion", ids::IDP_ASK_RED, ids::ID_NETWORK_CONNECT,
+            ids::IDD_CONNECT, {ids::IDP_ASK_RED}},
+        CommandInABox{"NewGameInTheOpponentsClose", ids::IDP_OPPONENT_CLOSED, ids::ID_FILE_NEW,
+            ids::IDD_NEW_GAME, {ids::IDP_OPPONENT_CLOSED}},
+        CommandInABox{"ConnectToInTheOpponentsClose", ids::IDP_OPPONENT_CLOSED,
+            ids::ID_NETWORK_CONNECT, ids::IDD_CONNECT, {ids::IDP_OPPONENT_CLOSED}}),
+    [](const auto& row) { return std::string(row.param.szName); });
+
+// A move of the partner that is refused is named in the status bar, also after a menu was
+// opened and closed, until the next move.
+TEST_F(ShellPartner, ARefusedMoveIsNamedInTheStatusBarUntilTheNextMove)
+{
+    std::unique_ptr<QTcpSocket> pPartner = StartGame();
+    pPartner->write("b(7,7)(4,7)."); // black on red's turn
+    const QString strNote
+        = QStringLiteral("The other player's move b(7,7)(4,7) was refused: not their turn.");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Pane() == strNote; }));
+
+    QAction* pItem = Frame().MenuAction(ids::ID_FILE_NEW);
+    QMenu* pMenu = nullptr;
+    for (QAction* pTitle : Frame().menuBar()->actions()) {
+        if (pTitle->menu()->actions().contains(pItem))
+            pMenu = pTitle->menu();
+    }
+    ASSERT_TRUE(pMenu);
+    pMenu->popup(Frame().mapToGlobal(QPoint(0, 0)));
+    QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
+    EXPECT_EQ(Pane(), QStringLiteral("Create a new document"));
+    pMenu->hide();
+    EXPECT_EQ(Pane(), strNote);
+    EXPECT_TRUE(m_messages.m_shown.empty());
+    EXPECT_EQ(Received(*pPartner), ""); // nothing is sent back
+
+    Drag(m_app, {7, 2, 4, 2});
+    EXPECT_EQ(Received(*pPartner), "r(7,2)(4,2).");
+    EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+}
 
 } // namespace
