@@ -15,6 +15,12 @@ CDialog::CDialog(QWidget* pParent)
 {
 }
 
+CDialog::CDialog(int nIDTemplate, QWidget* pParent)
+    : QDialog(pParent)
+{
+    setObjectName(QString::number(nIDTemplate));
+}
+
 int CDialog::DoModal()
 {
     if (!parentWidget()) {

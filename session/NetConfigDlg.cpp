@@ -8,7 +8,7 @@
 
 CNetConfigDlg::CNetConfigDlg(
     const QString& strHostName, const QString& strIPAddress, int nPort, QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_NET_CONFIG, pParent)
     , m_strHostName(strHostName)
     , m_strIPAddress(strIPAddress)
     , m_nPort(nPort)

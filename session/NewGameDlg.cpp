@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 CNewGameDlg::CNewGameDlg(QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_NEW_GAME, pParent)
 {
     CDialogTemplate dlgTemplate(*this, QStringLiteral("New Game"), 167, 122);
     dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 64, 97, 38, 14, true);

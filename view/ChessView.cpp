@@ -4,6 +4,7 @@
 #include "ViewFrame.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/core/ResourceIds.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessPiece.h"
 #include "session/ViewDocument.h"
@@ -98,10 +99,10 @@ void CChessView::OnInitialUpdate()
 
     // Made once: later updates leave the clocks where the first one put them.
     if (!m_pFarClock) {
-        m_pFarClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pFarClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
         m_pFarClock->setGeometry(FileToX(9), RankToY(7), kClockWidth, kClockHeight);
         m_pFarClock->show();
-        m_pNearClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pNearClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
         m_pNearClock->setGeometry(FileToX(9), RankToY(2), kClockWidth, kClockHeight);
         m_pNearClock->show();
     }

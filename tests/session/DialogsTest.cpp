@@ -635,4 +635,29 @@ TEST(MoveStepDlg, ReturnsTheTypedTextUnchecked)
     }
 }
 
+// OK takes the typed text from the field once, then ends the dialog.
+TEST(MoveStepDlg, ReadsTheFieldOnceOnOk)
+{
+    class CCountingMoveStepDlg final : public CMoveStepDlg
+    {
+    public:
+        int m_nReads = 0;
+
+    protected:
+        bool DoDataExchange(bool bSaveAndValidate) override
+        {
+            m_nReads += bSaveAndValidate ? 1 : 0;
+            return CMoveStepDlg::DoDataExchange(bSaveAndValidate);
+        }
+    };
+    CCountingMoveStepDlg dlgStep;
+    const int nResult = RunModal(dlgStep, [](CDialog& dlg) {
+        Type(dlg, 1000, "r(1,0)(2,2)");
+        Click(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgStep.m_strStep.toStdString(), "r(1,0)(2,2)");
+    EXPECT_EQ(dlgStep.m_nReads, 1);
+}
+
 } // namespace

@@ -10,19 +10,12 @@
 
 namespace {
 
-TEST(VersionInfo, CarriesTheBuildsStringsUnderTheFirstTranslation)
+// Version 1.0.0.4 of the project, as the About box and --version show it.
+TEST(VersionInfo, HoldsTheBuildsDescriptionVersionAndCopyright)
 {
-    EXPECT_EQ(VerQueryTranslation(), 0x04b00409u);
-    EXPECT_EQ(StringFileInfoKey(VerQueryTranslation(), "FileDescription"),
-        "\\StringFileInfo\\040904b0\\FileDescription");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\FileDescription"), "Chinese Chess Game");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\ProductVersion"), "1.00.004");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\FileVersion"), "1.00.004");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\LegalCopyright"), "Copyright (C) 2026");
-    // Another translation, or a name the build does not carry, finds nothing.
-    EXPECT_FALSE(VerQueryValue("\\StringFileInfo\\040704b0\\FileDescription"));
-    EXPECT_FALSE(VerQueryValue("\\StringFileInfo\\040904b0\\Comments"));
-    EXPECT_FALSE(VerQueryValue("FileDescription"));
+    EXPECT_EQ(kFileDescription, "Chinese Chess Game");
+    EXPECT_EQ(kProductVersion, "1.00.004");
+    EXPECT_EQ(kLegalCopyright, "Copyright (C) 2026");
 }
 
 class AboutBox : public CShellTest

@@ -56,8 +56,8 @@ protected:
     void Think(int nSeconds)
     {
         m_nTick += static_cast<std::uint32_t>(nSeconds) * 1000;
-        View().m_pNearClock->OnTimer(CChessView::kClockTimerID);
-        View().m_pFarClock->OnTimer(CChessView::kClockTimerID);
+        View().m_pNearClock->OnTimer(ids::CLOCK_TIMER_ID);
+        View().m_pFarClock->OnTimer(ids::CLOCK_TIMER_ID);
     }
 
     std::uint32_t m_nTick = 5000;

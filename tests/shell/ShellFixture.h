@@ -33,18 +33,10 @@ struct ShownDialog
     bool bFrameVisible;
 };
 
-// The template a dialog is built from.
+// The template a dialog is built from, which it carries as its object name (0: none).
 inline int TemplateOf(const CDialog& dlg)
 {
-    if (dynamic_cast<const CNewGameDlg*>(&dlg))
-        return ids::IDD_NEW_GAME;
-    if (dynamic_cast<const CMoveStepDlg*>(&dlg))
-        return ids::IDD_MOVE_STEP;
-    if (dynamic_cast<const CConnectDlg*>(&dlg))
-        return ids::IDD_CONNECT;
-    if (dynamic_cast<const CNetConfigDlg*>(&dlg))
-        return ids::IDD_NET_CONFIG;
-    return dlg.objectName().toInt(); // the About box carries its template id
+    return dlg.objectName().toInt();
 }
 
 inline const CMainFrame* FindMainFrame()

@@ -1,3 +1,4 @@
+#include "platform/core/ResourceIds.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 #include "view/Clock.h"
@@ -128,6 +129,9 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersZeroesThenRunsNewGame)
     EXPECT_EQ(view.m_pNearClock->geometry(), QRect(464, 368, 100, 30));
     EXPECT_EQ(view.m_pFarClock->m_nTimerID, 5u);
     EXPECT_EQ(view.m_pNearClock->parentWidget(), &view);
+    // Found by their control id, far clock first.
+    EXPECT_EQ(view.findChildren<CClock*>(QString::number(ids::IDC_CLOCK)),
+        (QList<CClock*>{view.m_pFarClock, view.m_pNearClock}));
 }
 
 TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndZeroesThem)
