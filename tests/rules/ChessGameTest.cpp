@@ -144,18 +144,21 @@ TEST_F(MovePieceTest, CaptureRemovesOnePieceAndKeepsTheOrder)
     CChessPiece* pCannon = At(1, 2);
     const CChessPiece* pVictim = At(1, 9);
     std::vector<const CChessPiece*> expected;
-    for (int i = 0; i < m_game.m_pieces.GetCount(); ++i) {
-        if (m_game.m_pieces.GetAt(i) != pVictim)
-            expected.push_back(m_game.m_pieces.GetAt(i));
+    for (const CChessPiece* pPiece : m_game.m_pieces) {
+        if (pPiece != pVictim)
+            expected.push_back(pPiece);
     }
     ASSERT_EQ(m_game.IsLegalMove(pCannon, 1, 9), 1);
     EXPECT_EQ(m_game.MovePiece(pCannon, 1, 9), 1);
 
+    // Both walks, by position and by range, see the survivors in their order.
     std::vector<const CChessPiece*> remaining;
     for (auto pos = m_game.m_pieces.GetHeadPosition(); pos;)
         remaining.push_back(m_game.m_pieces.GetNext(pos));
     EXPECT_EQ(remaining.size(), 31u);
     EXPECT_EQ(remaining, expected);
+    EXPECT_EQ(
+        std::vector<const CChessPiece*>(m_game.m_pieces.begin(), m_game.m_pieces.end()), expected);
     EXPECT_EQ(At(1, 9), pCannon);
     EXPECT_EQ(m_game.m_nSideToMove, 0);
     EXPECT_TRUE(IsConsistent(m_game));

@@ -65,10 +65,10 @@ TEST(RulesAllocation, GameOperationsAllocateNothing)
     auto at = [&](int x, int y) { return game.m_pBoard->GetPiece(x, y); };
 
     EXPECT_EQ(AllocationsDuring([&] {
-        for (int i = 0; i < game.m_pieces.GetCount(); ++i) {
+        for (const CChessPiece* pPiece : game.m_pieces) {
             for (int x = 0; x < CChessBoard::kFiles; ++x) {
                 for (int y = 0; y < CChessBoard::kRanks; ++y)
-                    (void)game.IsLegalMove(game.m_pieces.GetAt(i), x, y);
+                    (void)game.IsLegalMove(pPiece, x, y);
             }
         }
     }),

@@ -51,8 +51,7 @@ struct Move
 std::vector<Move> LegalMoves(const CChessGame& game)
 {
     std::vector<Move> moves;
-    for (int i = 0; i < game.m_pieces.GetCount(); ++i) {
-        CChessPiece* pPiece = game.m_pieces.GetAt(i);
+    for (CChessPiece* pPiece : game.m_pieces) {
         if (pPiece->m_nSide != 1)
             continue;
         for (int x = 0; x < CChessBoard::kFiles; ++x) {
