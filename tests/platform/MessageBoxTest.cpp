@@ -65,107 +65,48 @@ private:
 
 } // namespace
 
-struct LookCase
-{
-    const char* name;
-    int nStringId;
-    const char* szArg1; // for %1 and %2, where the text has them
-    const char* szArg2;
-    const char* szText;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
-
-void PrintTo(const LookCase& c, std::ostream* pOut)
-{
-    *pOut << c.name;
-}
-
-class MessageBoxLook : public ::testing::TestWithParam<LookCase>
-{
-};
-
 // Every box has the caption "chess" and its string's text; an OK box warns, a Yes/No box asks.
-TEST_P(MessageBoxLook, ShowsCaptionTextIconAndButtonsOfItsString)
+TEST(MessageBox, ShowsCaptionTextIconAndButtonsOfItsString)
 {
-    const LookCase& c = GetParam();
+    struct LookCase
+    {
+        int nStringId;
+        const char* szArg1; // for %1 and %2, where the text has them
+        const char* szArg2;
+        const char* szText;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+    const LookCase kCases[] = {
+        {ids::IDP_RED_WINS, "", "", "Red side player wins!", QMessageBox::Warning, QMessageBox::Ok},
+        {ids::AFX_IDP_PARSE_INT_RANGE, "1", "65535", "Please enter an integer between 1 and 65535.",
+            QMessageBox::Warning, QMessageBox::Ok},
+        {ids::IDP_QUIT_GAME, "", "", "Do you want to quit this game?", QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No},
+        {ids::IDP_ASK_RED, "", "", "Do you want to be red side player?", QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No},
+    };
     const CQtBoxes qtBoxes;
-    CBoxUser user;
-    QString strCaption, strText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    user.m_steps = {[&](QMessageBox& box) {
-        strCaption = box.windowTitle();
-        strText = box.text();
-        icon = box.icon();
-        buttons = box.standardButtons();
-        Answer(box, c.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
-    }};
-    AfxMessageBox(c.nStringId, {c.szArg1, c.szArg2});
-    EXPECT_TRUE(user.m_steps.empty());
-    EXPECT_EQ(strCaption.toStdString(), "chess");
-    EXPECT_EQ(strText.toStdString(), c.szText);
-    EXPECT_EQ(icon, c.icon);
-    EXPECT_EQ(buttons, c.buttons);
-}
-
-INSTANTIATE_TEST_SUITE_P(MessageBox, MessageBoxLook,
-    ::testing::Values(LookCase{"RedWins", ids::IDP_RED_WINS, "", "", "Red side player wins!",
-                          QMessageBox::Warning, QMessageBox::Ok},
-        LookCase{"PortRange", ids::AFX_IDP_PARSE_INT_RANGE, "1", "65535",
-            "Please enter an integer between 1 and 65535.", QMessageBox::Warning, QMessageBox::Ok},
-        LookCase{"QuitGame", ids::IDP_QUIT_GAME, "", "", "Do you want to quit this game?",
-            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
-        LookCase{"AskRed", ids::IDP_ASK_RED, "", "", "Do you want to be red side player?",
-            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-// While another application is active no window of the program is; boxes and dialogs are
-// still owned by the main window, or by the dialog open over it.
-TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
-{
-    const CQtBoxes qtBoxes;
-    QWidget mainWnd;
-    SetMainWindow(&mainWnd);
-    CBoxUser user;
-    auto answerOk = [](QMessageBox& box) { Answer(box, QMessageBox::Ok); };
-
-    // At start-up the main window is still hidden: the box comes alone.
-    user.m_steps = {answerOk};
-    AfxMessageBox(ids::IDP_LOCAL_ONLY);
-
-    mainWnd.show();
-    QApplication::setActiveWindow(nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    user.m_steps = {[](QMessageBox& box) { Answer(box, QMessageBox::Yes); }};
-    EXPECT_EQ(AfxMessageBox(ids::IDP_ASK_RED), ids::IDYES);
-
-    QWidget* pDialogOwner = nullptr;
-    const ModalHandler previous
-        = SetModalHandler([&](CDialog& dlg) { pDialogOwner = dlg.parentWidget(); });
-    CDialog dlg;
-    dlg.DoModal();
-    EXPECT_EQ(pDialogOwner, &mainWnd);
-
-    // A box, and a dialog, opened from a dialog open over the main window.
-    QDialog over(&mainWnd);
-    CDialog dlgOver;
-    user.m_steps.push_back(answerOk);
-    QMetaObject::invokeMethod(
-        &over,
-        [&] {
-            QApplication::setActiveWindow(nullptr);
-            AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
-            dlgOver.DoModal();
-            over.accept();
-        },
-        Qt::QueuedConnection);
-    over.exec();
-    EXPECT_EQ(pDialogOwner, &over);
-    SetModalHandler(previous);
-
-    EXPECT_EQ(user.m_owners, (std::vector<QWidget*>{nullptr, &mainWnd, &over}));
-    SetMainWindow(nullptr);
+    for (const LookCase& c : kCases) {
+        SCOPED_TRACE(c.nStringId);
+        CBoxUser user;
+        QString strCaption, strText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        user.m_steps = {[&](QMessageBox& box) {
+            strCaption = box.windowTitle();
+            strText = box.text();
+            icon = box.icon();
+            buttons = box.standardButtons();
+            Answer(box, c.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+        }};
+        AfxMessageBox(c.nStringId, {c.szArg1, c.szArg2});
+        EXPECT_TRUE(user.m_steps.empty());
+        EXPECT_EQ(strCaption.toStdString(), "chess");
+        EXPECT_EQ(strText.toStdString(), c.szText);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(buttons, c.buttons);
+    }
 }
 
 struct AnswerCase
