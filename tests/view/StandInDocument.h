@@ -74,7 +74,8 @@ private:
     }
 };
 
-// Pretends a primary screen of the given size while it lives.
+// Pretends a primary screen of the given size, or a screen with the given desktop rectangle,
+// while it lives.
 class CFakeScreen
 {
 public:
@@ -82,10 +83,20 @@ public:
         : m_previous(SetScreenSizeSource([size] { return size; }))
     {
     }
-    ~CFakeScreen() { SetScreenSizeSource(m_previous); }
+    explicit CFakeScreen(QRect geometry)
+        : m_previous(SetScreenSizeSource([geometry] { return geometry.size(); }))
+        , m_previousGeometry(SetScreenGeometrySource([geometry] { return geometry; }))
+    {
+    }
+    ~CFakeScreen()
+    {
+        SetScreenSizeSource(m_previous);
+        SetScreenGeometrySource(m_previousGeometry);
+    }
     CFakeScreen(const CFakeScreen&) = delete;
     CFakeScreen& operator=(const CFakeScreen&) = delete;
 
 private:
     std::function<QSize()> m_previous;
+    std::function<QRect()> m_previousGeometry;
 };
