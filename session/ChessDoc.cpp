@@ -81,6 +81,7 @@ void CChessDoc::NewGame()
     if (m_bLocal) {
         m_pGame = std::make_unique<CChessGame>(1);
         m_pGame->m_pView = m_pView;
+        StartRecord();
         UpdateAccepting();
         UpdateAllViews();
         ShowTurn();
@@ -331,9 +332,16 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
 
 int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y)
 {
+    // The notation describes the position before the move.
+    NotatedMove move = NotateMove(*m_pGame, pPiece, x, y);
     ++m_nGameCalls;
     const int bMoved = m_pGame->MovePiece(pPiece, x, y);
     --m_nGameCalls;
+    if (bMoved) {
+        m_record.AddMove(std::move(move));
+        if (m_pView)
+            m_pView->OnRecordChanged();
+    }
     return bMoved;
 }
 
@@ -349,4 +357,11 @@ void CChessDoc::UpdateAllViews()
 {
     if (m_pView)
         m_pView->OnUpdate();
+}
+
+void CChessDoc::StartRecord()
+{
+    m_record.Clear();
+    if (m_pView)
+        m_pView->OnRecordChanged();
 }

@@ -4,6 +4,7 @@
 #include "MoveFramer.h"
 #include "ViewDocument.h"
 #include "rules/ChessGame.h"
+#include "rules/GameRecord.h"
 
 #include <QObject>
 #include <QString>
@@ -47,6 +48,8 @@ public:
     void EnterMove() override;
     POSITION GetFirstPiecePosition() const override;
     CChessPiece* GetNextPiece(POSITION& pos) const override;
+    const CChessGame* GetGame() const override { return m_pGame.get(); }
+    const CGameRecord& GetRecord() const override { return m_record; }
 
     // Starts the clock of the side to move, if a game runs.
     void ShowTurn();
@@ -101,6 +104,9 @@ public:
     // ---- Data (read directly by the view, the shell and tests) ----
 
     std::unique_ptr<CChessGame> m_pGame;
+    // Every move made in the game, however it came; kept after the game ends until the next
+    // one starts, so that a finished game can still be saved.
+    CGameRecord m_record;
     IDocumentView* m_pView = nullptr; // not owned
     int m_bLocal = 1;
     int m_bAcceptor = 1;
@@ -144,7 +150,8 @@ private:
     // A local move (drop or typed): the rules' test, the move and, in a network game, the
     // move message to the partner (also for a move onto a general). 1 when it was made.
     int MoveAndRelay(CChessPiece* pPiece, int x, int y);
-    // The game calls that may show a message box, counted in m_nGameCalls.
+    // The game calls that may show a message box, counted in m_nGameCalls. Every move of the
+    // game is made here, and written into the record when it was made.
     int CallMovePiece(CChessPiece* pPiece, int x, int y);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
@@ -162,6 +169,8 @@ private:
     void HoldForThisGame(std::function<void()> action);
     void RunHeldActions();
     void UpdateAllViews();
+    // A new game was created: the record starts empty.
+    void StartRecord();
 
     int m_nGameOperations = 0; // game operations now on the stack
     int m_nGameCalls = 0; // of those, calls into the game object still running

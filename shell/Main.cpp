@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    // The user's settings (the View menu's aids) are kept under this name.
+    QCoreApplication::setOrganizationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(kProductVersion));
     QCommandLineParser parser;

@@ -22,6 +22,7 @@ public:
     void ResetClocks() override { m_nRunningClock = -1; }
     void OnUpdate() override { ++m_nUpdates; }
     void SetMessageText(std::string_view text) override { m_messages.emplace_back(text); }
+    void OnRecordChanged() override { }
 
     int m_nRepaints = 0;
     int m_nUpdates = 0;

@@ -151,6 +151,18 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
     ASSERT_TRUE(ProcessEventsUntil(
         [this] { return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.Done(); }));
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS, ids::IDP_RED_WINS));
+    // Both copies wrote the same game down, the moves sent and the moves received alike.
+    for (const CChessDoc* pDoc : {m_pAcceptor.get(), m_pConnector.get()}) {
+        const CGameRecord& record = pDoc->GetRecord();
+        ASSERT_EQ(record.GetMoves().size(), kRedWins.size());
+        for (std::size_t i = 0; i < kRedWins.size(); ++i) {
+            const RedFrameMove& move = kRedWins[i];
+            EXPECT_EQ(
+                record.GetMoves()[i].redFrame, (MoveCoords{move.fx, move.fy, move.tx, move.ty}))
+                << "move " << i;
+        }
+        EXPECT_EQ(record.GetResult(), GameResult::RedWins);
+    }
     LetLateEventsArrive();
     EXPECT_EQ(Count(m_boxes.ShownIds(), ids::IDP_OPPONENT_CLOSED), 0);
     EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);

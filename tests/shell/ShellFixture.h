@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSettings>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -116,6 +117,12 @@ public:
     std::vector<unsigned> m_tones;
 };
 
+// Forgets the settings an earlier test of this run kept, before the program reads them.
+struct CFreshSettings
+{
+    CFreshSettings() { QSettings().clear(); }
+};
+
 // The whole program in one object: the application started with a scripted New Game dialog.
 class CShellTest : public ::testing::Test
 {
@@ -130,6 +137,7 @@ protected:
     CMainFrame& Frame() { return *m_app.m_pMainWnd; }
     CChessView& View() { return *m_app.m_pView; }
 
+    CFreshSettings m_freshSettings;
     CFakeMessageBox m_messages;
     CModalScript m_script;
     CChessApp m_app{0};
