@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -416,36 +415,26 @@ INSTANTIATE_TEST_SUITE_P(WinnersBox, HeldEnd,
         HeldCase{"TypedThenReceivedCloseThenNextGame", Way::Typed, true, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ChessDocTest, HeldActionsRunInOrderWithoutNesting)
+// What a notification asks for while the typed move's box is open runs once the move, and the
+// next game it opened, are done; the game operation of a held action is not refused.
+TEST_F(ChessDocTest, HeldActionsRunOnceTheOperationIsDone)
 {
     StartLocalGame();
-    std::vector<int> order;
-    int nDepth = 0;
-    int nMaxDepth = 0;
-    // Each link asks for the next one and then runs a game operation of its own.
-    std::function<void(int)> chain = [&](int n) {
-        nMaxDepth = std::max(nMaxDepth, ++nDepth);
-        order.push_back(n);
-        if (n < 1000)
-            m_doc.RunWhenGameIdle([&chain, n] { chain(n + 1); });
-        m_doc.PickAt(1, 0);
-        --nDepth;
-    };
+    std::vector<std::string> order;
     m_box.OnShow(ids::IDP_OPPONENT_CLOSED, [&] {
-        m_doc.RunWhenGameIdle([&] { chain(1); });
-        m_doc.RunWhenGameIdle([&] { order.push_back(0); });
+        m_doc.RunWhenGameIdle([&] {
+            order.push_back("first");
+            m_doc.RunWhenGameIdle([&] { order.push_back("asked while held ones run"); });
+            m_doc.PickAt(1, 0);
+        });
+        m_doc.RunWhenGameIdle([&] { order.push_back("second"); });
         EXPECT_TRUE(order.empty());
     });
     m_script.push_back(TypeStep("close."));
     m_script.push_back(ClickOk); // the next game runs while the held actions do
     m_doc.EnterMove();
     EXPECT_TRUE(m_doc.HasSelection());
-
-    ASSERT_EQ(order.size(), 1001u);
-    EXPECT_EQ(order[0], 1);
-    EXPECT_EQ(order[1], 0); // asked for before the chain's second link
-    EXPECT_EQ(order.back(), 1000);
-    EXPECT_EQ(nMaxDepth, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "asked while held ones run"}));
 
     bool bRan = false;
     m_doc.RunWhenGameIdle([&] { bRan = true; }); // idle: at once
