@@ -304,14 +304,12 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
 
 int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y)
 {
-    CGameCall call(m_deferral);
-    return m_pGame->MovePiece(pPiece, x, y);
+    return m_deferral.CallGame([&] { return m_pGame->MovePiece(pPiece, x, y); });
 }
 
 int CChessDoc::CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y)
 {
-    CGameCall call(m_deferral);
-    return m_pGame->ParseMove(text, pPiece, x, y);
+    return m_deferral.CallGame([&] { return m_pGame->ParseMove(text, pPiece, x, y); });
 }
 
 void CChessDoc::UpdateAllViews()

@@ -122,7 +122,7 @@ private:
     // A local move (drop or typed): the rules' test, the move and, in a network game, the
     // move message to the partner (also for a move onto a general). 1 when it was made.
     int MoveAndRelay(CChessPiece* pPiece, int x, int y);
-    // The game calls that may show a message box, each a CGameCall of m_deferral.
+    // The game calls that may show a message box, each run by m_deferral.CallGame.
     int CallMovePiece(CChessPiece* pPiece, int x, int y);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);

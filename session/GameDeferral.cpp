@@ -50,14 +50,3 @@ CGameOperation::~CGameOperation()
     if (--m_deferral.m_nOperations == 0)
         m_deferral.RunHeldActions();
 }
-
-CGameCall::CGameCall(CGameDeferral& deferral)
-    : m_deferral(deferral)
-{
-    ++m_deferral.m_nGameCalls;
-}
-
-CGameCall::~CGameCall()
-{
-    --m_deferral.m_nGameCalls;
-}

@@ -27,7 +27,16 @@ public:
 
     // A game operation (one that works on the game or waits for the user) is on the stack.
     bool IsOperationRunning() const { return m_nOperations > 0; }
-    // Of the operations, a call into the game object itself: the game must outlive it.
+    // Runs `call`, a call into the game object inside a game operation, and returns what it
+    // returns. The game may show a message box of its own meanwhile, and must outlive it.
+    template <class TCall> auto CallGame(TCall call)
+    {
+        ++m_nGameCalls;
+        auto result = call();
+        --m_nGameCalls;
+        return result;
+    }
+    // A call into the game object is running.
     bool IsGameCallRunning() const { return m_nGameCalls > 0; }
 
     // The game that ran has ended: what was held for it is void.
@@ -40,7 +49,6 @@ public:
 
 private:
     friend class CGameOperation;
-    friend class CGameCall;
 
     // Runs the held actions in the order they were asked for. One that starts a game
     // operation, or asks for further actions, only adds to this queue.
@@ -65,20 +73,6 @@ public:
     ~CGameOperation();
     CGameOperation(const CGameOperation&) = delete;
     CGameOperation& operator=(const CGameOperation&) = delete;
-
-private:
-    CGameDeferral& m_deferral;
-};
-
-// Marks a call into the game object (inside a game operation) as running while it lives: the
-// game may be showing a message box of its own, and must outlive it.
-class CGameCall
-{
-public:
-    explicit CGameCall(CGameDeferral& deferral);
-    ~CGameCall();
-    CGameCall(const CGameCall&) = delete;
-    CGameCall& operator=(const CGameCall&) = delete;
 
 private:
     CGameDeferral& m_deferral;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,12 @@ TEST(GameDeferral, RunsAtOnceWhenIdleElseAfterTheOutermostOperationInOrder)
         deferral.RunWhenIdle([&] { order.push_back("first"); });
         {
             CGameOperation inner(deferral);
-            CGameCall call(deferral);
-            EXPECT_TRUE(deferral.IsGameCallRunning());
-            deferral.RunWhenIdle([&] { order.push_back("second"); });
+            const int nCalled = deferral.CallGame([&] {
+                EXPECT_TRUE(deferral.IsGameCallRunning());
+                deferral.RunWhenIdle([&] { order.push_back("second"); });
+                return 1;
+            });
+            EXPECT_EQ(nCalled, 1);
         }
         // The inner operation's end runs nothing: the outer one is still on the stack.
         EXPECT_FALSE(deferral.IsGameCallRunning());
@@ -55,57 +57,48 @@ TEST(GameDeferral, AnActionAskedForWhileHeldOnesRunJoinsTheEnd)
         order, (Order{"first", "second", "asked by the first", "asked in the first's operation"}));
 }
 
-struct ScopeCase
+TEST(GameDeferral, DropsWhatWasHeldForAnEndedGameOrConnection)
 {
-    const char* name;
-    CGameDeferral::Scope scope;
-    bool bGameEnds; // while the action is held
-    bool bConnectionChanges;
-    bool bRuns;
-};
-
-void PrintTo(const ScopeCase& row, std::ostream* pOut)
-{
-    *pOut << row.name;
-}
-
-class HeldScope : public ::testing::TestWithParam<ScopeCase>
-{
-};
-
-TEST_P(HeldScope, DropsWhatWasForAnEndedGameOrConnection)
-{
-    const ScopeCase& c = GetParam();
-    CGameDeferral deferral;
-    const unsigned nConnection = deferral.CurrentConnection();
-    bool bRan = false;
+    using Scope = CGameDeferral::Scope;
+    struct Case
     {
-        CGameOperation operation(deferral);
+        const char* szName;
+        Scope scope;
+        bool bGameEnds; // while the action is held
+        bool bConnectionChanges;
+        bool bRuns;
+    };
+    const Case cases[] = {
+        {"AnyAfterAGameAndAConnection", Scope::Any, true, true, true},
+        {"GameStillRunning", Scope::ThisGame, false, false, true},
+        {"GameEnded", Scope::ThisGame, true, false, false},
+        {"GameRunsOnAcrossConnections", Scope::ThisGame, false, true, true},
+        {"ConnectionStillCurrent", Scope::ThisConnection, false, false, true},
+        {"ConnectionChanged", Scope::ThisConnection, false, true, false},
+        {"ConnectionOutlivesTheGame", Scope::ThisConnection, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        CGameDeferral deferral;
+        const unsigned nConnection = deferral.CurrentConnection();
+        bool bRan = false;
+        {
+            CGameOperation operation(deferral);
+            deferral.RunWhenIdle([&] { bRan = true; }, c.scope);
+            if (c.bGameEnds)
+                deferral.OnGameEnded();
+            if (c.bConnectionChanges)
+                deferral.OnConnectionChanged();
+        }
+        EXPECT_EQ(bRan, c.bRuns);
+        EXPECT_EQ(deferral.CurrentConnection() == nConnection, !c.bConnectionChanges);
+
+        // Asked for when idle it runs at once, whatever came before.
+        bRan = false;
         deferral.RunWhenIdle([&] { bRan = true; }, c.scope);
-        if (c.bGameEnds)
-            deferral.OnGameEnded();
-        if (c.bConnectionChanges)
-            deferral.OnConnectionChanged();
+        EXPECT_TRUE(bRan);
     }
-    EXPECT_EQ(bRan, c.bRuns);
-    EXPECT_EQ(deferral.CurrentConnection() == nConnection, !c.bConnectionChanges);
-
-    // Asked for when idle it runs at once, whatever came before.
-    bRan = false;
-    deferral.RunWhenIdle([&] { bRan = true; }, c.scope);
-    EXPECT_TRUE(bRan);
 }
-
-using Scope = CGameDeferral::Scope;
-INSTANTIATE_TEST_SUITE_P(GameDeferral, HeldScope,
-    ::testing::Values(ScopeCase{"AnyAfterAGameAndAConnection", Scope::Any, true, true, true},
-        ScopeCase{"GameStillRunning", Scope::ThisGame, false, false, true},
-        ScopeCase{"GameEnded", Scope::ThisGame, true, false, false},
-        ScopeCase{"GameRunsOnAcrossConnections", Scope::ThisGame, false, true, true},
-        ScopeCase{"ConnectionStillCurrent", Scope::ThisConnection, false, false, true},
-        ScopeCase{"ConnectionChanged", Scope::ThisConnection, false, true, false},
-        ScopeCase{"ConnectionOutlivesTheGame", Scope::ThisConnection, true, false, true}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 // A chain of a thousand actions, each asking for the next and running an operation of its
 // own, runs in order from one loop: the stack never grows with it.
