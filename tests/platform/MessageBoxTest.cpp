@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/ScopedSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,8 +95,8 @@ TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
     EXPECT_EQ(AfxMessageBox(ids::IDP_ASK_RED), ids::IDYES);
 
     QWidget* pDialogOwner = nullptr;
-    const ModalHandler previous
-        = SetModalHandler([&](CDialog& dlg) { pDialogOwner = dlg.parentWidget(); });
+    const CScopedSeam<SetModalHandler> modal(
+        [&](CDialog& dlg) { pDialogOwner = dlg.parentWidget(); });
     CDialog dlg;
     dlg.DoModal();
     EXPECT_EQ(pDialogOwner, &mainWnd);
@@ -115,7 +116,6 @@ TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
         Qt::QueuedConnection);
     over.exec();
     EXPECT_EQ(pDialogOwner, &over);
-    SetModalHandler(previous);
 
     EXPECT_EQ(user.m_owners, (std::vector<QWidget*>{nullptr, &mainWnd, &over}));
     SetMainWindow(nullptr);

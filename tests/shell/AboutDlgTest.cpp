@@ -82,8 +82,8 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
     const Shown shown = OpenAbout([](CAboutDlg& dlg) {
         for (int nId :
             {ids::IDC_ABOUT_DESCRIPTION, ids::IDC_ABOUT_VERSION, ids::IDC_ABOUT_COPYRIGHT})
-            EXPECT_TRUE(dlg.findChild<QLabel*>(QString::number(nId))) << nId;
-        auto* pOk = dlg.findChild<QPushButton*>(QString::number(ids::IDOK));
+            EXPECT_TRUE(Control<QLabel>(dlg, nId));
+        auto* pOk = Control<QPushButton>(dlg, ids::IDOK);
         ASSERT_TRUE(pOk);
         EXPECT_TRUE(pOk->isDefault());
         // The template centres OK: 84 + 32 / 2 of 200 units; it stands below the texts.

@@ -41,7 +41,7 @@ TEST_P(StartUp, NewGameDialogComesBeforeTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
-    ::testing::Values(StartUpCase{"Ok", NewGameOk(), true}, StartUpCase{"Cancel", Dismiss, false},
+    ::testing::Values(StartUpCase{"Ok", PlayLocally(), true}, StartUpCase{"Cancel", Dismiss, false},
         StartUpCase{"CloseBox", [](CDialog& dlg) { dlg.close(); }, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -57,7 +57,7 @@ TEST_F(CShellTest, SmallScreensGetTheSmallBoardCentredOrAtTheTop)
         = {{{640, 480}, {82, 0, 476, 512}}, {{800, 600}, {162, 44, 476, 512}}};
     for (const ScreenCase& c : kScreens) {
         SCOPED_TRACE(c.screen.width());
-        SetScreenSizeSource([&] { return c.screen; });
+        const CScopedSeam<SetScreenSizeSource> screen([&] { return c.screen; });
         CChessApp app(0);
         app.InitInstance();
         EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
@@ -104,7 +104,7 @@ TEST_F(NewGame, KeepsTheGameWhenTheQuitQuestionIsAnsweredNo)
 TEST_F(NewGame, WithoutAGameGoesStraightToTheDialog)
 {
     Start(Dismiss);
-    m_script.m_steps.push_back(NewGameOk());
+    m_script.m_steps.push_back(PlayLocally());
 
     Frame().OnCommand(ids::ID_FILE_NEW);
 
@@ -118,7 +118,7 @@ TEST_F(NewGame, ExitAndTheCloseBoxCloseAtOnceDuringAGame)
     for (const bool bExitCommand : {true, false}) {
         SCOPED_TRACE(bExitCommand ? "Exit" : "close box");
         CChessApp app(0);
-        m_script.m_steps.push_back(NewGameOk());
+        m_script.m_steps.push_back(PlayLocally());
         app.InitInstance();
         ASSERT_TRUE(app.m_pDocument->m_pGame);
 

@@ -1,3 +1,6 @@
+#include "platform/ResourceIds.h"
+#include "platform/Screen.h"
+#include "tests/support/ScopedSeam.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 #include "view/Clock.h"
@@ -88,7 +91,7 @@ class InitialUpdate : public ::testing::TestWithParam<ScreenCase>
 TEST_P(InitialUpdate, ChoosesSpacingSizesAndCentresTheFrame)
 {
     const ScreenCase& c = GetParam();
-    CFakeScreen screen(c.screen);
+    const CScopedSeam<SetScreenSizeSource> screen([&c] { return c.screen; });
     CStandInDocument doc;
     QWidget frame;
     frame.move(300, 200);
@@ -112,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(View, InitialUpdate,
 
 TEST(ViewInitialUpdate, CreatesClocksOnceRegistersZeroesThenRunsNewGame)
 {
-    CFakeScreen screen({1024, 768});
+    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
     EXPECT_EQ(view.m_pFarClock, nullptr);
@@ -126,7 +129,7 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersZeroesThenRunsNewGame)
     EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"SetView", "NewGame"}));
     EXPECT_EQ(view.m_pFarClock->geometry(), QRect(464, 128, 100, 30));
     EXPECT_EQ(view.m_pNearClock->geometry(), QRect(464, 368, 100, 30));
-    EXPECT_EQ(view.m_pFarClock->m_nTimerID, 5u);
+    EXPECT_EQ(view.m_pFarClock->m_nTimerID, ids::CLOCK_TIMER_ID);
     EXPECT_EQ(view.m_pNearClock->parentWidget(), &view);
 }
 
@@ -135,14 +138,14 @@ TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndZeroesThem
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
     {
-        CFakeScreen screen({800, 600});
+        const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(800, 600); });
         view.OnInitialUpdate();
     }
     CClock* pFarClock = view.m_pFarClock;
     view.SwitchClocks(0);
     pFarClock->SetTime(0, 3, 0);
 
-    CFakeScreen screen({1280, 1024});
+    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1280, 1024); });
     view.OnInitialUpdate();
     EXPECT_EQ(view.m_pFarClock, pFarClock);
     EXPECT_EQ(view.m_pFarClock->geometry(), QRect(356, 104, 100, 30));

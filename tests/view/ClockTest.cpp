@@ -1,7 +1,9 @@
 #include "view/Clock.h"
 
+#include "platform/ResourceIds.h"
 #include "platform/TickCount.h"
 #include "platform/Tone.h"
+#include "tests/support/ScopedSeam.h"
 
 #include <QImage>
 #include <cstdint>
@@ -16,24 +18,13 @@ namespace {
 class ClockTest : public ::testing::Test
 {
 protected:
-    ClockTest()
-    {
-        m_previousTicks = SetTickSource([this] { return m_dwNow; });
-        m_previousSink
-            = SetToneSink([this](unsigned f, unsigned d) { m_tones.emplace_back(f, d); });
-        m_clock.resize(100, 30);
-    }
-    ~ClockTest() override
-    {
-        SetTickSource(m_previousTicks);
-        SetToneSink(m_previousSink);
-    }
+    ClockTest() { m_clock.resize(100, 30); }
 
     // Lets `nMilliseconds` pass and delivers one tick of the clock's timer.
     void TickAfter(std::uint32_t nMilliseconds)
     {
         m_dwNow += nMilliseconds;
-        m_clock.OnTimer(5);
+        m_clock.OnTimer(ids::CLOCK_TIMER_ID);
     }
 
     QRgb PixelAt(int x, int y)
@@ -45,11 +36,12 @@ protected:
     }
 
     std::uint32_t m_dwNow = 50000;
-    int m_bBeep = 0;
-    CClock m_clock{5, &m_bBeep};
     std::vector<std::pair<unsigned, unsigned>> m_tones;
-    std::function<std::uint32_t()> m_previousTicks;
-    std::function<void(unsigned, unsigned)> m_previousSink;
+    CScopedSeam<SetTickSource> m_ticks{[this] { return m_dwNow; }};
+    CScopedSeam<SetToneSink> m_toneSink{
+        [this](unsigned f, unsigned d) { m_tones.emplace_back(f, d); }};
+    int m_bBeep = 0;
+    CClock m_clock{ids::CLOCK_TIMER_ID, &m_bBeep};
 };
 
 struct CountCase
@@ -173,7 +165,7 @@ TEST_F(ClockTest, IgnoresOtherTimers)
 {
     m_clock.Start();
     m_dwNow += 5000;
-    m_clock.OnTimer(6);
+    m_clock.OnTimer(ids::CLOCK_TIMER_ID + 1);
     EXPECT_EQ(m_clock.Text(), "00:00:00");
 }
 

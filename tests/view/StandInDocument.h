@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Screen.h"
 #include "rules/ChessGame.h"
 #include "session/DocumentView.h"
 #include "session/ViewDocument.h"
@@ -72,20 +71,4 @@ private:
         m_calls.push_back(
             std::string(pszName) + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
     }
-};
-
-// Pretends a primary screen of the given size while it lives.
-class CFakeScreen
-{
-public:
-    explicit CFakeScreen(QSize size)
-        : m_previous(SetScreenSizeSource([size] { return size; }))
-    {
-    }
-    ~CFakeScreen() { SetScreenSizeSource(m_previous); }
-    CFakeScreen(const CFakeScreen&) = delete;
-    CFakeScreen& operator=(const CFakeScreen&) = delete;
-
-private:
-    std::function<QSize()> m_previous;
 };
