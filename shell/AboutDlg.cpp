@@ -3,11 +3,11 @@
 #include "VersionInfo.h"
 #include "platform/ResourceIds.h"
 #include "platform/Screen.h"
+#include "platform/WindowRect.h"
 #include "session/TemplateDlg.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -49,11 +49,13 @@ void CAboutDlg::OnInitDialog()
     m_wndVersion->setText(QStringLiteral("Version %1").arg(VersionString("ProductVersion")));
     m_wndCopyright->setText(VersionString("LegalCopyright"));
 
+    // Centred by the box's window rectangle, border included, which the window system tells
+    // before the box is first shown.
     if (QWidget* pOwner = parentWidget()) {
-        winId();
-        const QScreen* pScreen = pOwner->screen();
-        move(CenterOver(pOwner->frameGeometry(), frameGeometry().size(),
-            pScreen ? pScreen->geometry() : QRect()));
+        const QRect rect = GetWindowRect(this);
+        MoveWindow(this,
+            QRect(CenterOver(GetWindowRect(pOwner), rect.size(), GetScreenGeometry(pOwner)),
+                rect.size()));
     }
 }
 
@@ -62,6 +64,8 @@ QPoint CenterOver(const QRect& owner, const QSize& dialog, const QRect& screen)
     // A window rectangle's right and bottom edges lie just outside it.
     const int nRight = owner.x() + owner.width();
     const int nBottom = owner.y() + owner.height();
-    return {CentredEdge((owner.x() + nRight) / 2, dialog.width(), screen.x() + screen.width()),
-        CentredEdge((owner.y() + nBottom) / 2, dialog.height(), screen.y() + screen.height())};
+    return {CentredEdge(
+                (owner.x() + nRight) / 2, dialog.width(), screen.x(), screen.x() + screen.width()),
+        CentredEdge(
+            (owner.y() + nBottom) / 2, dialog.height(), screen.y(), screen.y() + screen.height())};
 }

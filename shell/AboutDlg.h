@@ -25,6 +25,6 @@ protected:
 };
 
 // Where a dialog of size `dialog` goes to stand centred over `owner` (a window rectangle):
-// the halves rounded toward zero, pushed back to 0 when negative, else pulled back inside
-// `screen` at its right and bottom edges.
+// the halves rounded toward zero, pushed back to the left or top edge of `screen` when it
+// would start before it, else pulled back inside `screen` at its right and bottom edges.
 QPoint CenterOver(const QRect& owner, const QSize& dialog, const QRect& screen);

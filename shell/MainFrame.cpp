@@ -162,6 +162,8 @@ void CMainFrame::CreateStatusBar()
     m_wndMessagePane
         = new QLabel(QString::fromUtf8(LoadString(ids::AFX_IDS_IDLEMESSAGE)), m_wndStatusBar);
     m_wndMessagePane->setObjectName(QString::number(ids::ID_SEPARATOR));
+    // A long prompt is cut off at the pane's edge; it must not widen the frame beyond the board.
+    m_wndMessagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_wndStatusBar->addWidget(m_wndMessagePane, 1);
     for (int nId : kIndicators) {
         auto* pPane = new QLabel(m_wndStatusBar);

@@ -4,6 +4,7 @@
 #include "ViewFrame.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/WindowRect.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessPiece.h"
 #include "session/ViewDocument.h"
@@ -14,18 +15,20 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr QRgb kKeyColour = qRgb(0, 255, 0);
+constexpr QRgb kPaperColour = qRgb(255, 255, 255);
 
 // The strip with every pure-green pixel fully transparent; the other pixels unchanged.
-QPixmap KeyedPixmap(const QImage& strip, qreal nDevicePixelRatio)
+QImage KeyedImage(const QImage& strip)
 {
-    if (strip.isNull())
-        return {};
     QImage keyed = strip.convertToFormat(QImage::Format_ARGB32);
+    // Counted in its own pixels: a picture read from an "@2x" file says it has two a point.
+    keyed.setDevicePixelRatio(1);
     for (int y = 0; y < keyed.height(); ++y) {
         auto* pLine = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x) {
@@ -33,9 +36,28 @@ QPixmap KeyedPixmap(const QImage& strip, qreal nDevicePixelRatio)
                 pLine[x] = qRgba(0, 0, 0, 0);
         }
     }
-    QPixmap pixmap = QPixmap::fromImage(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    pixmap.setDevicePixelRatio(nDevicePixelRatio);
-    return pixmap;
+    return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The keyed strip for a target of `nRatio` device pixels a pixel, each cell `nCell` device
+// pixels square: the cells of `source` (keyed) scaled smoothly one by one, so that no cell
+// bleeds into its neighbour and thin rings stay whole at fractional ratios.
+QPixmap StripAt(const QImage& source, int nCell)
+{
+    const int nSourceCell = source.height();
+    if (nSourceCell == nCell)
+        return QPixmap::fromImage(source);
+    QImage scaled(nCell * res::PIECE_COUNT, nCell, QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int i = 0; i < res::PIECE_COUNT; ++i) {
+        const QImage cell = source.copy(i * nSourceCell, 0, nSourceCell, nSourceCell);
+        painter.drawImage(i * nCell, 0,
+            cell.scaled(nCell, nCell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    painter.end();
+    return QPixmap::fromImage(scaled);
 }
 
 // The hot spot is the image's top-left corner: the ring hangs below and right of the pointer.
@@ -70,6 +92,13 @@ QPoint PixelOf(const QMouseEvent* pEvent)
     return {qFloor(position.x()), qFloor(position.y())};
 }
 
+// The pixels from `a` to `b`, both included, in whichever order they are given.
+QRect Span(QPoint a, QPoint b)
+{
+    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+}
+
 // The soldiers' and cannons' starting points, which carry a marker.
 constexpr std::array<std::array<int, 2>, 14> kMarkerPoints{{{0, 3}, {0, 6}, {1, 2}, {1, 7}, {2, 3},
     {2, 6}, {4, 3}, {4, 6}, {6, 3}, {6, 6}, {7, 2}, {7, 7}, {8, 3}, {8, 6}}};
@@ -81,7 +110,11 @@ CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pPa
     , m_pDocument(pDocument)
     , m_pbBeep(pbBeep)
 {
-    // The background is the system window colour, erased before every paint.
+    // The background, erased before every paint, is the light window colour the pieces and the
+    // black ink were drawn for, whatever colours the desktop's theme gives other windows.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Base, kPaperColour);
+    setPalette(paper);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -106,14 +139,14 @@ void CChessView::OnInitialUpdate()
         m_pNearClock->show();
     }
 
+    // The clocks are not zeroed here: a game kept through New Game keeps its times, and the
+    // document resets them whenever it clears the board, before any new game starts.
     m_pDocument->SetView(this);
-    m_pFarClock->SetTime(0, 0, 0);
-    m_pNearClock->SetTime(0, 0, 0);
     m_pDocument->NewGame();
 
     const bool bBorderKnown = PlaceFrame();
-    // Under a window manager the border of a frame that was never shown is known only once it
-    // is; until then the size above is that of the inside.
+    // Where the window manager cannot tell the border of a frame that was never shown, it is
+    // known only once the frame is shown; until then the size above is that of the inside.
     QWidget* pFrame = window();
     if (pFrame != this && !bBorderKnown && !pFrame->isVisible() && !m_bPlaceWhenBorderKnown) {
         m_bPlaceWhenBorderKnown = true;
@@ -124,23 +157,25 @@ void CChessView::OnInitialUpdate()
 bool CChessView::PlaceFrame()
 {
     QWidget* pFrame = window();
-    const QSize screen = GetPrimaryScreenSize();
+    const QRect screen = GetScreenGeometry(pFrame);
     const QSize outer = FrameSize();
-    // resize() sets the inside of a top-level window; move() places its outer frame.
-    const QSize decoration = pFrame->frameGeometry().size() - pFrame->geometry().size();
-    pFrame->move(0, 0);
-    pFrame->resize(outer - decoration);
-    pFrame->move(CentredEdge(screen.width() / 2, outer.width(), screen.width()),
-        CentredEdge(screen.height() / 2, outer.height(), screen.height()));
-    return !decoration.isNull();
+    // Centred on the screen the frame stands on, from that screen's own corner.
+    const int nLeft = CentredEdge(
+        screen.x() + screen.width() / 2, outer.width(), screen.x(), screen.x() + screen.width());
+    const int nTop = CentredEdge(
+        screen.y() + screen.height() / 2, outer.height(), screen.y(), screen.y() + screen.height());
+    return MoveWindow(pFrame, QRect(QPoint(nLeft, nTop), outer));
 }
 
 bool CChessView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // The border arrives with no event of its own; any event of the frame after it shows it.
     QWidget* pFrame = window();
-    if (m_bPlaceWhenBorderKnown && pWatched == pFrame
-        && pFrame->frameGeometry().size() != pFrame->geometry().size()) {
+    // While the window manager wraps the frame, a border that does not yet enclose it can
+    // appear for a moment; only one that does is the border.
+    const QRect outer = pFrame->frameGeometry();
+    if (m_bPlaceWhenBorderKnown && pWatched == pFrame && outer.contains(pFrame->geometry())
+        && outer.size() != pFrame->geometry().size()) {
         m_bPlaceWhenBorderKnown = false;
         pFrame->removeEventFilter(this);
         // Not from inside whatever event this is (a paint, say): once it has been handled.
@@ -230,12 +265,26 @@ void CChessView::Line(QPainter& painter, int x0, int y0, int x1, int y1) const
 
 void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
 {
+    // Like the lines the board was designed with, a line leaves out its last pixel: that is
+    // where the next segment of a poly-line starts, and a marker's arms end one pixel short.
+    const QPoint step(
+        (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    if (step.isNull())
+        return;
+    const QPoint last = to - step;
     // The raster engine plots 1-pixel lines pixel by pixel but fills rectangles in whole
     // spans; a line along an axis is the 1-pixel rectangle between its end points.
     if (from.x() == to.x() || from.y() == to.y())
-        painter.fillRect(QRect(from, to).normalized(), Qt::black);
+        painter.fillRect(Span(from, last), Qt::black);
     else
-        painter.drawLine(from, to);
+        painter.drawLine(from, last);
+}
+
+void CChessView::WideLine(QPainter& painter, QPoint from, QPoint to)
+{
+    // Two pixels wide: the row or column of the line and the one before it, both ends included.
+    const QRect span = Span(from, to);
+    painter.fillRect(QRect(span.topLeft() - QPoint(1, 1), span.bottomRight()), Qt::black);
 }
 
 void CChessView::DrawBoard(QPainter& painter) const
@@ -255,13 +304,14 @@ void CChessView::DrawBoard(QPainter& painter) const
     for (const auto& [x, y] : kMarkerPoints)
         DrawMarker(painter, x, y);
 
-    painter.setPen(QPen(Qt::black, 2));
+    // The frame, its four corners whole, and the river banks.
     const std::array<QPoint, 5> frame{QPoint(FileToX(0), RankToY(0)),
         QPoint(FileToX(8), RankToY(0)), QPoint(FileToX(8), RankToY(9)),
         QPoint(FileToX(0), RankToY(9)), QPoint(FileToX(0), RankToY(0))};
-    painter.drawPolyline(frame.data(), static_cast<int>(frame.size()));
-    painter.drawLine(FileToX(0), RankToY(4), FileToX(8), RankToY(4));
-    painter.drawLine(FileToX(0), RankToY(5), FileToX(8), RankToY(5));
+    for (std::size_t i = 0; i + 1 < frame.size(); ++i)
+        WideLine(painter, frame[i], frame[i + 1]);
+    WideLine(painter, {FileToX(0), RankToY(4)}, {FileToX(8), RankToY(4)});
+    WideLine(painter, {FileToX(0), RankToY(5)}, {FileToX(8), RankToY(5)});
 }
 
 void CChessView::DrawMarker(QPainter& painter, int x, int y) const
@@ -272,27 +322,41 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
     const int c = m_nSpacingX / 4;
     const int b = m_nSpacingY / 16;
     const int d = m_nSpacingY / 4;
-    // One pair of corners on each side of the point that has a neighbour on the board.
+    // One pair of corners on each side of the point that has a neighbour on the board, each
+    // a poly-line from the end of its upright arm through the corner to the end of the other.
     for (const int nSign : {-1, 1}) {
         if ((nSign < 0 && x == 0) || (nSign > 0 && x == 8))
             continue;
-        const std::array<QPoint, 3> upper{QPoint(X + nSign * a, Y - d),
-            QPoint(X + nSign * a, Y - b), QPoint(X + nSign * c, Y - b)};
-        const std::array<QPoint, 3> lower{QPoint(X + nSign * a, Y + d),
-            QPoint(X + nSign * a, Y + b), QPoint(X + nSign * c, Y + b)};
-        painter.drawPolyline(upper.data(), 3);
-        painter.drawPolyline(lower.data(), 3);
+        for (const int nUpDown : {-1, 1}) {
+            const QPoint corner(X + nSign * a, Y + nUpDown * b);
+            ThinLine(painter, {X + nSign * a, Y + nUpDown * d}, corner);
+            ThinLine(painter, corner, {X + nSign * c, Y + nUpDown * b});
+        }
     }
 }
 
 void CChessView::LoadStrips(const QPainter& painter)
 {
-    if (!m_pixPieces) {
+    const int nCell = std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter)));
+    if (m_strips.contains(nCell))
+        return;
+    if (m_keyedPieces.isNull()) {
         m_bmpPieces = LoadPicture(res::PIECES);
-        m_pixPieces = KeyedPixmap(m_bmpPieces, 1);
+        if (!m_bmpPieces.isNull())
+            m_keyedPieces = KeyedImage(m_bmpPieces);
     }
-    if (!m_pixPieces2x && TargetPixelRatio(painter) > 1)
-        m_pixPieces2x = KeyedPixmap(LoadPicture(res::PIECES_2X), 2);
+    // Each density is served from the pictures nearest to it in scale: from about one and a
+    // half device pixels a pixel up the double-density ones, whose thin inner ring would
+    // turn faint if shrunk further.
+    const bool bDouble = nCell * nCell >= 2 * res::PIECE_CELL * res::PIECE_CELL;
+    if (bDouble && m_keyedPieces2x.isNull()) {
+        const QImage strip2x = LoadPicture(res::PIECES_2X);
+        m_keyedPieces2x = strip2x.isNull() ? m_keyedPieces : KeyedImage(strip2x);
+    }
+    const QImage& source = bDouble ? m_keyedPieces2x : m_keyedPieces;
+    QPixmap strip = source.isNull() ? QPixmap() : StripAt(source, nCell);
+    strip.setDevicePixelRatio(qreal(nCell) / res::PIECE_CELL);
+    m_strips.emplace(nCell, std::move(strip));
 }
 
 void CChessView::DrawPieces(QPainter& painter) const
@@ -311,9 +375,7 @@ void CChessView::DrawPieces(QPainter& painter) const
 
 const QPixmap& CChessView::StripFor(const QPainter& painter) const
 {
-    const bool bHighDensity
-        = TargetPixelRatio(painter) > 1 && m_pixPieces2x && !m_pixPieces2x->isNull();
-    return bHighDensity ? *m_pixPieces2x : *m_pixPieces;
+    return m_strips.at(std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter))));
 }
 
 void CChessView::DrawTransparent(
@@ -344,8 +406,15 @@ void CChessView::mouseReleaseEvent(QMouseEvent* pEvent)
 
 bool CChessView::event(QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::WindowBlocked)
+    switch (pEvent->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
         OnCancelMode();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(pEvent);
 }
 
@@ -375,12 +444,7 @@ void CChessView::OnMouseMove()
 
 void CChessView::OnLButtonUp(QPoint point)
 {
-    m_bButtonDown = 0;
-    if (m_bDragging) {
-        releaseMouse();
-        setCursor(m_hOldCursor);
-        m_bDragging = 0;
-    }
+    EndDrag();
     int x = 0;
     int y = 0;
     if (!PointFromPixel(point.x(), point.y(), &x, &y))
@@ -390,10 +454,18 @@ void CChessView::OnLButtonUp(QPoint point)
 
 void CChessView::OnCancelMode()
 {
-    // A grab kept past this point would send every click meant for the modal window to the
-    // blocked view, where it is dropped: the dialog could not be used with the mouse.
-    if (!m_bDragging)
-        return;
-    releaseMouse();
-    setCursor(m_hOldCursor);
+    // The release of this drag may never reach the view. A grab kept past this point would
+    // send the next click anywhere in the window (a menu, a modal window's button) to the
+    // board, as a pick and a drop.
+    EndDrag();
+}
+
+void CChessView::EndDrag()
+{
+    m_bButtonDown = 0;
+    if (m_bDragging) {
+        releaseMouse();
+        setCursor(m_hOldCursor);
+        m_bDragging = 0;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <map>
 #include <optional>
 
 class IViewDocument;
@@ -27,8 +28,8 @@ public:
 
     // The document was (re)initialised: repaint all, choose the spacing from the primary
     // screen (36 on exactly 640 x 480 or 800 x 600, else 48), create the clocks the first
-    // time, register with the document, zero both clocks, run the document's NewGame, then
-    // size the top-level window to the board and centre it on the screen.
+    // time, register with the document, run the document's NewGame, then size the top-level
+    // window to the board and centre it on the screen it stands on.
     void OnInitialUpdate();
 
     // Repaints the `nSize` x `nSize` square centred on point (x, y).
@@ -57,8 +58,8 @@ public:
     void OnLButtonDown(QPoint point);
     void OnMouseMove();
     void OnLButtonUp(QPoint point);
-    // A modal window now blocks the view: the mouse is given up so that the modal window can
-    // have it. The drag flags stay until the view's next release clears them.
+    // The window was lost to the user (hidden, minimised, deactivated, or blocked by a modal
+    // window): a drag ends as a release outside the board does, with no drop.
     void OnCancelMode();
 
     // Outer size of the main frame for the current spacing, window frame included.
@@ -89,8 +90,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { }
 
 private:
-    // Moves the main frame to (0, 0), gives it FrameSize() outside and centres it on the screen.
-    // Returns false when the window system has not told the frame's border yet.
+    // The button counts as released: the mouse and the cursor are given back.
+    void EndDrag();
+
+    // Gives the main frame FrameSize() outside, border included, and centres it on the screen it
+    // stands on. Returns false when the window system has not told the frame's border yet.
     bool PlaceFrame();
 
     // Set while the frame was placed before its border was known: it is placed again, once,
@@ -99,8 +103,8 @@ private:
 
     void DrawBoard(QPainter& painter) const;
     void DrawMarker(QPainter& painter, int x, int y) const;
-    // Makes the keyed strip for `painter`'s target once: the plain one always, the
-    // double-density one only for a target with more than one device pixel a pixel.
+    // Makes the keyed strip for `painter`'s target once for each density: its cells as many
+    // device pixels across as the target gives a piece, so that a paint copies without scaling.
     void LoadStrips(const QPainter& painter);
     void DrawPieces(QPainter& painter) const;
     // The keyed strip that suits `painter`'s target (LoadStrips has made it).
@@ -112,13 +116,18 @@ private:
         QPainter& painter, int dx, int dy, int w, int h, const QPixmap& strip, int sx, int sy);
     // A 1-pixel black line between the centres of points (x0, y0) and (x1, y1).
     void Line(QPainter& painter, int x0, int y0, int x1, int y1) const;
+    // A 1-pixel black line from `from` up to the pixel before `to`.
     static void ThinLine(QPainter& painter, QPoint from, QPoint to);
+    // A 2-pixel black line along an axis from `from` to `to`, both included.
+    static void WideLine(QPainter& painter, QPoint from, QPoint to);
 
     IViewDocument* m_pDocument;
     const int* m_pbBeep;
-    // The strip with its key made transparent, at one and two device pixels per pixel; empty
-    // until made (the board is not on the first screen: the New Game dialog comes first).
-    std::optional<QPixmap> m_pixPieces;
-    std::optional<QPixmap> m_pixPieces2x;
+    // The strips with their key made transparent, as loaded (one and two device pixels a pixel)
+    // and made for each density painted on so far, by cell size in device pixels. Empty until
+    // the first paint (the board is not on the first screen: the New Game dialog comes first).
+    QImage m_keyedPieces;
+    QImage m_keyedPieces2x;
+    std::map<int, QPixmap> m_strips;
     std::optional<QCursor> m_dragCursor; // made at the first drag
 };

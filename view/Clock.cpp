@@ -26,6 +26,8 @@ void CClock::Start()
     if (!m_bRunning)
         m_dwLastTick = GetTickCount();
     m_bRunning = 1;
+    // The lamp turns red now, not at the first tick a second later.
+    update();
     if (m_pbBeep && *m_pbBeep)
         Beep(1000, 100);
 }

@@ -16,7 +16,7 @@ public:
 
     // Counts from now on, ticking once a second; a running clock restarts its interval but
     // keeps counting from its last counted tick, and its count stays. Beeps (1000 Hz, 100 ms)
-    // when the Beep option is on. Repaints nothing itself.
+    // when the Beep option is on. Repaints.
     void Start();
     // No more counting; the count stays. Repaints.
     void Stop();

@@ -1,12 +1,14 @@
 #include "shell/AboutDlg.h"
 
 #include "ShellFixture.h"
+#include "platform/WindowRect.h"
 #include "shell/VersionInfo.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -35,15 +37,16 @@ protected:
     {
         QString strCaption, strDescription, strVersion, strCopyright;
         QRect frame;
-        bool bOkFocused = false;
+        QRect inside;
     };
     Shown OpenAbout(const std::function<void(CAboutDlg&)>& step)
     {
         Shown shown;
         m_script.m_steps.push_back([&](CDialog& dlg) {
             auto& about = dynamic_cast<CAboutDlg&>(dlg);
-            shown = {about.windowTitle(), about.m_wndDescription->text(),
-                about.m_wndVersion->text(), about.m_wndCopyright->text(), about.frameGeometry()};
+            shown
+                = {about.windowTitle(), about.m_wndDescription->text(), about.m_wndVersion->text(),
+                    about.m_wndCopyright->text(), about.frameGeometry(), about.geometry()};
             step(about);
         });
         Frame().OnCommand(ids::ID_APP_ABOUT);
@@ -105,6 +108,22 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
             (frame.top() + frame.top() + frame.height()) / 2 - shown.frame.height() / 2));
 }
 
+TEST_F(AboutBox, IsCentredByItsWindowRectangleBorderIncluded)
+{
+    // The window manager's border, told before the box is first shown: 1 pixel at the sides,
+    // a 20-pixel title bar, 5 pixels below.
+    const CScopedSeam<SetWindowBorderSource> border(
+        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
+    Frame().move(100, 100);
+    const Shown shown = OpenAbout([](CAboutDlg&) {});
+    const QRect frame = GetWindowRect(&Frame());
+    const QSize outer = shown.inside.size() + QSize(2, 25);
+    const QPoint centre((frame.left() + frame.left() + frame.width()) / 2,
+        (frame.top() + frame.top() + frame.height()) / 2);
+    EXPECT_EQ(shown.inside.topLeft(),
+        centre - QPoint(outer.width() / 2, outer.height() / 2) + QPoint(1, 20));
+}
+
 struct CentreCase
 {
     const char* name;
@@ -120,6 +139,11 @@ TEST_P(CentreOver, FollowsTheOwnerAndStaysOnTheScreen)
 {
     const CentreCase& c = GetParam();
     EXPECT_EQ(CenterOver(c.owner, QSize(300, 133), QRect(0, 0, 1280, 1024)), c.expected);
+    // The same on a screen elsewhere on the desktop, by that screen's own edges.
+    const QPoint offset(1280, 300);
+    EXPECT_EQ(
+        CenterOver(c.owner.translated(offset), QSize(300, 133), QRect(offset, QSize(1280, 1024))),
+        c.expected + offset);
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, CentreOver,

@@ -1,7 +1,12 @@
 #include "ShellFixture.h"
+#include "platform/TickCount.h"
+#include "view/Clock.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -61,6 +66,21 @@ TEST_F(CShellTest, SmallScreensGetTheSmallBoardCentredOrAtTheTop)
         CChessApp app(0);
         app.InitInstance();
         EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
+
+        // Help > About highlighted, with its long prompt in the status bar, then opened: the
+        // frame keeps the size of the board.
+        QAction* pAbout = app.m_pMainWnd->MenuAction(ids::ID_APP_ABOUT);
+        auto* pHelp = qobject_cast<QMenu*>(pAbout->associatedObjects().value(0));
+        ASSERT_TRUE(pHelp);
+        pHelp->popup(app.m_pMainWnd->mapToGlobal(QPoint(0, 0)));
+        QTest::mouseMove(pHelp, pHelp->actionGeometry(pAbout).center());
+        ASSERT_EQ(app.m_pMainWnd->m_wndMessagePane->text(), pAbout->statusTip());
+        QApplication::processEvents();
+        EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
+        pHelp->hide();
+        app.m_pMainWnd->OnCommand(ids::ID_APP_ABOUT);
+        QApplication::processEvents();
+        EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
     }
 }
 
@@ -99,6 +119,41 @@ TEST_F(NewGame, KeepsTheGameWhenTheQuitQuestionIsAnsweredNo)
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
     EXPECT_EQ(m_script.m_shown.size(), 2u);
     EXPECT_EQ(m_app.m_pDocument->m_pGame.get(), pGame);
+}
+
+TEST_F(NewGame, ClocksKeepTheirTimesUnlessTheBoardIsClearedOrANewGameStarts)
+{
+    struct Case
+    {
+        const char* name;
+        int nQuitAnswer;
+        DialogStep dialog;
+        const char* nearTime; // the clock that ran before
+    };
+    const Case kCases[] = {
+        {"No, then Cancel: the game is kept", ids::IDNO, Dismiss, "00:00:05"},
+        {"No, then OK: a new game", ids::IDNO, PlayLocally(), "00:00:00"},
+        {"Yes, then Cancel: the board is cleared", ids::IDYES, Dismiss, "00:00:00"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::uint32_t dwNow = 1000;
+        const CScopedSeam<SetTickSource> ticks([&] { return dwNow; });
+        CChessApp app(0);
+        m_script.m_steps.push_back(PlayLocally());
+        app.InitInstance();
+        CClock& nearClock = *app.m_pView->m_pNearClock;
+        ASSERT_EQ(nearClock.m_bRunning, 1) << "red, at the bottom, moves first";
+        dwNow += 5000;
+        nearClock.OnTimer(CChessView::kClockTimerID);
+        ASSERT_EQ(nearClock.Text(), "00:00:05");
+
+        m_messages.m_answers.push_back(c.nQuitAnswer);
+        m_script.m_steps.push_back(c.dialog);
+        app.m_pMainWnd->OnCommand(ids::ID_FILE_NEW);
+        EXPECT_EQ(nearClock.Text(), c.nearTime);
+        EXPECT_EQ(app.m_pView->m_pFarClock->Text(), "00:00:00");
+    }
 }
 
 TEST_F(NewGame, WithoutAGameGoesStraightToTheDialog)

@@ -12,6 +12,10 @@
 //   SetTickSource           the millisecond tick count (platform/TickCount.h)
 //   SetToneSink             the tone (platform/Tone.h)
 //   SetScreenSizeSource     the primary screen's size (platform/Screen.h)
+//   SetScreenGeometrySource the desktop rectangle of the screen a window is on
+//                           (platform/Screen.h)
+//   SetWindowBorderSource   the border the window manager puts around a window
+//                           (platform/WindowRect.h)
 //   SetHostIdentityProvider this machine's host name and address (platform/HostIdentity.h)
 //   SetHostResolver         the lookup of a typed host name (platform/HostIdentity.h)
 //   SetLockStateSource      Caps, Num and Scroll Lock (shell/KeyLockState.h)

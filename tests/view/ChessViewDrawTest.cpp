@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -20,9 +21,9 @@ protected:
     void SetSpacing(int nSpacing) { m_view.m_nSpacingX = m_view.m_nSpacingY = nSpacing; }
 
     // The view as drawn on a device with `nScale` device pixels a pixel.
-    QImage Render(int nScale = 1)
+    QImage Render(qreal nScale = 1)
     {
-        QImage image(m_view.size() * nScale, QImage::Format_RGB32);
+        QImage image((QSizeF(m_view.size()) * nScale).toSize(), QImage::Format_RGB32);
         image.setDevicePixelRatio(nScale);
         image.fill(Qt::gray);
         m_view.render(&image);
@@ -62,9 +63,10 @@ protected:
     {
         return (image.pixel(x, y) & RGB_MASK) == 0;
     }
-    bool IsBackground(const QImage& image, int x, int y) const
+    // The light background the board keeps whatever the theme.
+    static bool IsBackground(const QImage& image, int x, int y)
     {
-        return image.pixel(x, y) == m_view.palette().color(QPalette::Base).rgb();
+        return (image.pixel(x, y) & RGB_MASK) == (qRgb(255, 255, 255) & RGB_MASK);
     }
 
     CStandInDocument m_doc;
@@ -148,6 +150,146 @@ TEST_F(ViewDraw, GridAtSpacing36)
             {"marker (0,3) no left pair", 29, 244, false},
         });
 }
+
+TEST_F(ViewDraw, MarkerArmsLeaveOutTheirLastPixelAndTheFrameHasFourWholeCorners)
+{
+    for (const int nSpacing : {48, 36}) {
+        SCOPED_TRACE(nSpacing);
+        SetSpacing(nSpacing);
+        const QImage image = Render();
+        const int a = nSpacing / 16;
+        const int c = nSpacing / 4;
+        const int d = nSpacing / 4;
+        // Marker at (1, 2): each corner's arms run from d to a and from a to c less one pixel.
+        const int X = m_view.FileToX(1);
+        const int Y = m_view.RankToY(2);
+        for (const int sx : {-1, 1}) {
+            for (const int sy : {-1, 1}) {
+                SCOPED_TRACE(std::to_string(sx) + "," + std::to_string(sy));
+                ExpectPixels(image,
+                    {
+                        {"upright arm's end", X + sx * a, Y + sy * d, true},
+                        {"beyond the upright arm", X + sx * a, Y + sy * (d + 1), false},
+                        {"corner", X + sx * a, Y + sy * a, true},
+                        {"last pixel of the arm", X + sx * (c - 1), Y + sy * a, true},
+                        {"left out", X + sx * c, Y + sy * a, false},
+                    });
+            }
+        }
+        // The 2-pixel frame covers its line and the row or column outside it, corners too.
+        const int L = m_view.FileToX(0);
+        const int R = m_view.FileToX(8);
+        const int T = m_view.RankToY(9);
+        const int B = m_view.RankToY(0);
+        for (const auto& [x, y] : {std::pair{L, T}, {R, T}, {L, B}, {R, B}}) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            for (const int dx : {-1, 0}) {
+                for (const int dy : {-1, 0})
+                    EXPECT_TRUE(IsBlack(image, x + dx, y + dy)) << dx << "," << dy;
+            }
+            EXPECT_FALSE(IsBlack(image, x + (x == L ? -2 : 1), y + (y == T ? -2 : 1)));
+        }
+    }
+}
+
+TEST_F(ViewDraw, ADarkThemeLeavesTheBoardAndTheClocksLight)
+{
+    const QPalette previous = QApplication::palette();
+    QPalette dark = previous;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(30, 30, 30));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    // Before the view exists and while it does, as a theme that changes at run time.
+    QApplication::setPalette(dark);
+    CStandInDocument doc;
+    CChessView view(&doc, nullptr);
+    view.resize(584, 500);
+    view.OnInitialUpdate();
+    QApplication::setPalette(QPalette(QColor(40, 40, 40)));
+    doc.StartGame();
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    const QImage clock = view.m_pNearClock->grab().toImage();
+    QApplication::setPalette(previous);
+
+    EXPECT_TRUE(IsBackground(image, 100, 100)) << "between the lines";
+    EXPECT_TRUE(IsBackground(image, 14, 446)) << "the corner of a piece's cell";
+    EXPECT_TRUE(IsBackground(image, 500, 300)) << "beside the board";
+    EXPECT_TRUE(IsBlack(image, 100, 80)) << "a line";
+    // The clock: white inside, black count and frame.
+    EXPECT_EQ(clock.pixel(50, 4) & RGB_MASK, qRgb(255, 255, 255) & RGB_MASK);
+    EXPECT_EQ(clock.pixel(0, 0) & RGB_MASK, 0u);
+    int nInk = 0;
+    for (int y = 7; y < 29; ++y) {
+        for (int x = 20; x < 90; ++x)
+            nInk += qGray(clock.pixel(x, y)) < 100;
+    }
+    EXPECT_GT(nInk, 20) << "the count in dark ink";
+}
+
+namespace {
+
+// Scales at which pieces must stay clean.
+class ViewScale : public ViewDraw, public ::testing::WithParamInterface<qreal>
+{
+};
+
+// How much ink of `colour` pixel `rgb` carries: 0 for white, 255 for the pure colour.
+int InkOf(QRgb rgb, bool bRed)
+{
+    return 255 - (bRed ? qGreen(rgb) : qGray(rgb));
+}
+
+} // namespace
+
+TEST_P(ViewScale, EveryRingIsAnUnbrokenCircle)
+{
+    const qreal r = GetParam();
+    m_doc.StartGame();
+    const QImage image = Render(r);
+    // Screens of one and a half device pixels a pixel and more get the double-density
+    // pictures, which carry a thin inner ring as well.
+    const bool bInnerRing = r >= 1.5;
+    for (int nPiece = 0; nPiece < m_doc.m_pGame->m_pieces.GetCount(); ++nPiece) {
+        const CChessPiece* pPiece = m_doc.m_pGame->m_pieces.GetAt(nPiece);
+        const bool bRed = pPiece->GetImageIndex() >= 7;
+        const QPointF centre(m_view.FileToX(pPiece->m_nX) * r, m_view.RankToY(pPiece->m_nY) * r);
+        // The strongest ink along a ray between two radii (in pixels of the view).
+        auto inkBetween = [&](qreal nAngle, qreal nFrom, qreal nTo) {
+            int nMost = 0;
+            for (qreal q = nFrom * r; q <= nTo * r; q += 0.25) {
+                const QPointF p = centre + q * QPointF(qCos(nAngle), qSin(nAngle));
+                nMost = std::max(nMost, InkOf(image.pixel(qFloor(p.x()), qFloor(p.y())), bRed));
+            }
+            return nMost;
+        };
+        for (int nStep = 0; nStep < 360; ++nStep) {
+            const qreal nAngle = nStep * M_PI / 180;
+            if (inkBetween(nAngle, 15.75, 17.5) < 160) {
+                ADD_FAILURE() << "piece " << nPiece << ": outer ring broken at " << nStep << " deg";
+                break;
+            }
+            if (bInnerRing && inkBetween(nAngle, 14.0, 15.25) < 64) {
+                ADD_FAILURE() << "piece " << nPiece << ": inner ring broken at " << nStep << " deg";
+                break;
+            }
+        }
+    }
+    // The key shows the board, and no pure green is left anywhere.
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & RGB_MASK) == (qRgb(0, 255, 0) & RGB_MASK)) {
+                ADD_FAILURE() << "green at " << x << "," << y;
+                return;
+            }
+        }
+    }
+    EXPECT_TRUE(IsBackground(image, qRound(14.5 * r), qRound(446.5 * r)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ViewScale, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0),
+    [](const auto& row) { return "x" + std::to_string(qRound(row.param * 100)); });
 
 TEST_F(ViewDraw, PiecesAreTheirCellsWithTheKeyShowingTheBoard)
 {

@@ -1,11 +1,13 @@
 #include "platform/ResourceIds.h"
 #include "platform/Screen.h"
+#include "platform/WindowRect.h"
 #include "tests/support/ScopedSeam.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 #include "view/Clock.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -113,7 +115,46 @@ INSTANTIATE_TEST_SUITE_P(View, InitialUpdate,
         ScreenCase{"FullHd", {1920, 1080}, 48, {668, 224, 584, 632}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ViewInitialUpdate, CreatesClocksOnceRegistersZeroesThenRunsNewGame)
+TEST(ViewInitialUpdate, CentresOnTheScreenTheFrameIsOnFromThatScreensCorner)
+{
+    struct Case
+    {
+        const char* name;
+        QRect screen;
+        QRect frame;
+    };
+    const Case kCases[] = {
+        {"right of the primary", {1280, 200, 1024, 768}, {1500, 268, 584, 632}},
+        // Taller than a screen left of the primary: the top stays on that screen's top edge.
+        {"left of the primary, too short", {-640, 100, 640, 480}, {-558, 100, 476, 512}},
+        {"above, too narrow", {0, -900, 500, 900}, {0, -766, 584, 632}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const CScopedSeam<SetScreenSizeSource> screenSize([&c] { return c.screen.size(); });
+        const CScopedSeam<SetScreenGeometrySource> screen([&c] { return c.screen; });
+        CStandInDocument doc;
+        QWidget frame;
+        CChessView view(&doc, nullptr, &frame);
+        view.OnInitialUpdate();
+        EXPECT_EQ(frame.frameGeometry(), c.frame);
+    }
+}
+
+TEST(ViewInitialUpdate, TheBorderTheWindowManagerTellsIsPartOfTheFrameSize)
+{
+    // Told before the frame is first shown, as a window manager does when asked.
+    const CScopedSeam<SetWindowBorderSource> border(
+        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
+    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
+    CStandInDocument doc;
+    QWidget frame;
+    CChessView view(&doc, nullptr, &frame);
+    view.OnInitialUpdate();
+    EXPECT_EQ(frame.geometry(), QRect(221, 88, 582, 607)) << "the inside, within 220, 68, 584, 632";
+}
+
+TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
 {
     const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
     CStandInDocument doc;
@@ -133,7 +174,7 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersZeroesThenRunsNewGame)
     EXPECT_EQ(view.m_pNearClock->parentWidget(), &view);
 }
 
-TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndZeroesThem)
+TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndTheirTimes)
 {
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
@@ -151,8 +192,8 @@ TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndZeroesThem
     EXPECT_EQ(view.m_pFarClock->geometry(), QRect(356, 104, 100, 30));
     EXPECT_EQ(view.m_pNearClock->geometry(), QRect(356, 284, 100, 30));
     EXPECT_EQ(view.frameGeometry(), QRect(348, 196, 584, 632));
-    EXPECT_EQ(pFarClock->Text(), "00:00:00");
-    EXPECT_EQ(pFarClock->m_bRunning, 1) << "a running clock counts on from zero";
+    EXPECT_EQ(pFarClock->Text(), "00:03:00") << "a game kept through New Game keeps its times";
+    EXPECT_EQ(pFarClock->m_bRunning, 1);
 }
 
 TEST(ViewClocks, SwitchAndResetFollowTheSideToMove)

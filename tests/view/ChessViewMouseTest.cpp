@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -156,34 +158,101 @@ TEST_F(ViewMouse, WithoutAGameEventsReachTheDocumentAndNothingHappens)
     EXPECT_EQ(m_view.m_bDragging, 0);
 }
 
-TEST(ViewMouseBlocked, AModalWindowOpenedDuringADragGetsTheMouse)
-{
-    CStandInDocument doc;
-    QWidget frame; // the view sits in the main frame, which the modal window blocks
-    CChessView view(&doc, nullptr, &frame);
-    frame.resize(584, 500);
-    view.resize(584, 500);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    doc.StartGame();
-    doc.SetView(&view);
-    const QPoint horse(view.FileToX(1), view.RankToY(0));
-    const QPoint target(view.FileToX(2), view.RankToY(2));
-    QTest::mousePress(&view, Qt::LeftButton, {}, horse);
-    QTest::mouseMove(&view, target);
-    ASSERT_EQ(QWidget::mouseGrabber(), &view);
+namespace {
 
-    QDialog box(&frame); // a message box or dialog opened by a key or a notification
+// The view in a main frame beside a button that stands for the rest of the window (a menu),
+// shown, over a game in the starting position.
+class ViewInFrame : public ::testing::Test
+{
+protected:
+    ViewInFrame()
+    {
+        m_frame.resize(700, 500);
+        m_view.setGeometry(0, 0, 584, 500);
+        m_button.setGeometry(600, 10, 80, 30);
+        m_frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+        m_doc.StartGame();
+        m_doc.SetView(&m_view);
+    }
+
+    // Presses on the red horse and drags it towards (2, 2).
+    void StartDrag()
+    {
+        QTest::mousePress(&m_view, Qt::LeftButton, {}, m_horse);
+        QTest::mouseMove(&m_view, m_target);
+        ASSERT_EQ(QWidget::mouseGrabber(), &m_view);
+        ASSERT_EQ(m_view.m_bDragging, 1);
+    }
+
+    // The drag is over as after a release outside the board: no drop, the piece stays selected.
+    void ExpectDragEndedWithoutADrop()
+    {
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(m_view.cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(m_view.m_bDragging, 0);
+        EXPECT_EQ(m_view.m_bButtonDown, 0);
+        EXPECT_EQ(m_doc.m_calls, (Calls{"SetView", "PickAt(1,0)"}));
+        EXPECT_TRUE(m_doc.HasSelection());
+    }
+
+    CStandInDocument m_doc;
+    QWidget m_frame;
+    CChessView m_view{&m_doc, nullptr, &m_frame};
+    QPushButton m_button{QStringLiteral("Game"), &m_frame};
+    QWidget m_other; // another application's window
+    const QPoint m_horse{m_view.FileToX(1), m_view.RankToY(0)};
+    const QPoint m_target{m_view.FileToX(2), m_view.RankToY(2)};
+};
+
+} // namespace
+
+TEST_F(ViewInFrame, LosingTheWindowDuringADragEndsItAndTheNextClickGoesElsewhere)
+{
+    const std::vector<std::pair<const char*, std::function<void(QWidget&)>>> kLosses = {
+        {"hidden", [](QWidget& frame) { frame.hide(); }},
+        {"minimised", [](QWidget& frame) { frame.showMinimized(); }},
+        {"deactivated",
+            [this](QWidget&) {
+                m_other.show();
+                QApplication::setActiveWindow(&m_other);
+            }},
+    };
+    for (const auto& [name, lose] : kLosses) {
+        SCOPED_TRACE(name);
+        m_doc.m_calls = {"SetView"};
+        QApplication::setActiveWindow(&m_frame);
+        ASSERT_TRUE(m_frame.isActiveWindow());
+        StartDrag();
+        lose(m_frame);
+        QApplication::processEvents();
+        // The button is released meanwhile, where the view never hears of it.
+        ExpectDragEndedWithoutADrop();
+
+        m_frame.showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+        QApplication::setActiveWindow(&m_frame);
+        int nClicks = 0;
+        auto connection = QObject::connect(&m_button, &QPushButton::clicked, [&] { ++nClicks; });
+        QTest::mouseClick(&m_button, Qt::LeftButton);
+        QObject::disconnect(connection);
+        EXPECT_EQ(nClicks, 1) << "the click reaches the rest of the window";
+        EXPECT_EQ(m_doc.m_calls, (Calls{"SetView", "PickAt(1,0)"})) << "not the board";
+    }
+}
+
+TEST_F(ViewInFrame, AModalWindowOpenedDuringADragGetsTheMouse)
+{
+    StartDrag();
+    QDialog box(&m_frame); // a message box or dialog opened by a key or a notification
     box.setModal(true);
     box.show();
     QApplication::processEvents();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the box's buttons must take clicks";
-    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(view.m_bDragging, 1) << "the flags wait for the view's next release";
+    ExpectDragEndedWithoutADrop();
     box.hide();
 
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, target);
-    EXPECT_EQ(view.m_bButtonDown, 0);
-    EXPECT_EQ(view.m_bDragging, 0);
-    EXPECT_EQ(doc.PieceAt(2, 2)->GetImageIndex(), 10);
+    // A release over a point still reaches the document, as any release does.
+    QTest::mouseRelease(&m_view, Qt::LeftButton, {}, m_target);
+    EXPECT_EQ(m_doc.PieceAt(2, 2)->GetImageIndex(), 10);
 }

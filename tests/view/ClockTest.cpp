@@ -5,8 +5,12 @@
 #include "platform/Tone.h"
 #include "tests/support/ScopedSeam.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QTest>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -181,4 +185,44 @@ TEST_F(ClockTest, BeepsAtStartOnlyWhileTheOptionIsOn)
     m_bBeep = 0;
     m_clock.Start();
     EXPECT_EQ(m_tones.size(), 1u);
+}
+
+namespace {
+
+// Records what of the clock is painted, and the lamp's colour as painted.
+class CClockPaints : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(pEvent)->region();
+        return false;
+    }
+    QRegion m_painted;
+};
+
+} // namespace
+
+TEST_F(ClockTest, RepaintsWholeAtEveryChangeItShows)
+{
+    m_clock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_clock));
+    CClockPaints paints;
+    m_clock.installEventFilter(&paints);
+    const std::vector<std::pair<const char*, std::function<void()>>> kChanges = {
+        {"Start lights the lamp", [&] { m_clock.Start(); }},
+        {"a counting tick", [&] { TickAfter(1000); }},
+        {"SetTime", [&] { m_clock.SetTime(0, 5, 0); }},
+        {"Stop puts the lamp out", [&] { m_clock.Stop(); }},
+    };
+    for (const auto& [name, change] : kChanges) {
+        SCOPED_TRACE(name);
+        QApplication::processEvents();
+        paints.m_painted = {};
+        change();
+        QApplication::processEvents();
+        EXPECT_EQ(paints.m_painted, QRegion(m_clock.rect()));
+    }
+    EXPECT_EQ(m_clock.Text(), "00:05:00");
 }

@@ -1,0 +1,143 @@
+#include "WindowRect.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#if CHESS_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+std::function<std::optional<QMargins>(QWidget*)> g_borderSource;
+
+#if CHESS_HAVE_XCB
+template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t InternAtom(xcb_connection_t* pConnection, const char* szName)
+{
+    const XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(pConnection,
+            xcb_intern_atom(
+                pConnection, 0, static_cast<std::uint16_t>(std::strlen(szName)), szName),
+            nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// _NET_FRAME_EXTENTS of `window` (left, right, top, bottom), when it has been set.
+std::optional<QMargins> FrameExtents(
+    xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_t extents)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(pConnection,
+            xcb_get_property(pConnection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+        &std::free);
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32
+        || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto* pValues = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(pValues[0]), static_cast<int>(pValues[2]),
+        static_cast<int>(pValues[1]), static_cast<int>(pValues[3]));
+}
+
+bool WindowManagerSupports(xcb_connection_t* pConnection, xcb_window_t root, xcb_atom_t atom)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(pConnection,
+            xcb_get_property(pConnection, 0, root, InternAtom(pConnection, "_NET_SUPPORTED"),
+                XCB_ATOM_ATOM, 0, 1024),
+            nullptr),
+        &std::free);
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+        return false;
+    const auto* pAtoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int nAtoms = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(pAtoms, pAtoms + nAtoms, atom) != pAtoms + nAtoms;
+}
+
+// The window manager's word on the border of `window`. Until a window is shown its border is
+// only what Qt guesses (nothing), so the window manager is asked for its estimate, which it
+// gives by setting the property.
+std::optional<QMargins> X11WindowBorder(xcb_connection_t* pConnection, xcb_window_t window)
+{
+    const xcb_atom_t extents = InternAtom(pConnection, "_NET_FRAME_EXTENTS");
+    if (std::optional<QMargins> border = FrameExtents(pConnection, window, extents))
+        return border;
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(pConnection, xcb_query_tree(pConnection, window), nullptr),
+        &std::free);
+    const xcb_atom_t request = InternAtom(pConnection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!tree || !WindowManagerSupports(pConnection, tree->root, request))
+        return std::nullopt;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(pConnection, 0, tree->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(pConnection);
+    // A window manager that lists the request answers it at once; half a second at most.
+    for (int i = 0; i < 250; ++i) {
+        if (std::optional<QMargins> border = FrameExtents(pConnection, window, extents))
+            return border;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+}
+#endif
+
+// The border as Qt knows it: nothing before the window is first shown under a window manager.
+QMargins QtBorder(const QWidget* pWindow)
+{
+    const QRect inside = pWindow->geometry();
+    const QRect outer = pWindow->frameGeometry();
+    return {inside.left() - outer.left(), inside.top() - outer.top(),
+        outer.right() - inside.right(), outer.bottom() - inside.bottom()};
+}
+
+} // namespace
+
+std::optional<QMargins> GetWindowBorder(QWidget* pWindow)
+{
+    if (g_borderSource)
+        return g_borderSource(pWindow);
+#if CHESS_HAVE_XCB
+    // Other platforms may answer for X11 too (offscreen does) without a connection.
+    auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && pX11 && pX11->connection())
+        return X11WindowBorder(pX11->connection(), static_cast<xcb_window_t>(pWindow->winId()));
+#endif
+    (void)pWindow;
+    return std::nullopt;
+}
+
+std::function<std::optional<QMargins>(QWidget*)> SetWindowBorderSource(
+    std::function<std::optional<QMargins>(QWidget*)> source)
+{
+    std::swap(g_borderSource, source);
+    return source;
+}
+
+QRect GetWindowRect(QWidget* pWindow)
+{
+    return pWindow->geometry().marginsAdded(GetWindowBorder(pWindow).value_or(QtBorder(pWindow)));
+}
+
+bool MoveWindow(QWidget* pWindow, const QRect& rect)
+{
+    const std::optional<QMargins> told = GetWindowBorder(pWindow);
+    const QMargins border = told.value_or(QtBorder(pWindow));
+    // The inside is placed, not the border: the window system then puts the border around it
+    // where it belongs, whatever it already knows of the border itself.
+    pWindow->setGeometry(rect.marginsRemoved(border));
+    return told.has_value() || !border.isNull();
+}
