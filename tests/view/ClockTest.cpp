@@ -3,6 +3,7 @@
 #include "platform/ResourceIds.h"
 #include "platform/TickCount.h"
 #include "platform/Tone.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/support/ScopedSeam.h"
 
 #include <QApplication>
@@ -187,28 +188,11 @@ TEST_F(ClockTest, BeepsAtStartOnlyWhileTheOptionIsOn)
     EXPECT_EQ(m_tones.size(), 1u);
 }
 
-namespace {
-
-// Records what of the clock is painted, and the lamp's colour as painted.
-class CClockPaints : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent*>(pEvent)->region();
-        return false;
-    }
-    QRegion m_painted;
-};
-
-} // namespace
-
 TEST_F(ClockTest, RepaintsWholeAtEveryChangeItShows)
 {
     m_clock.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_clock));
-    CClockPaints paints;
+    CPaintRecorder paints;
     m_clock.installEventFilter(&paints);
     const std::vector<std::pair<const char*, std::function<void()>>> kChanges = {
         {"Start lights the lamp", [&] { m_clock.Start(); }},
