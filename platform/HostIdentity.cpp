@@ -47,6 +47,11 @@ HostIdentity GetHostIdentity()
     return g_identityProvider ? g_identityProvider() : MachineIdentity();
 }
 
+QString GetHostName()
+{
+    return g_identityProvider ? g_identityProvider().strHostName : QHostInfo::localHostName();
+}
+
 QString ResolveHostIPv4(const QString& strHostName)
 {
     if (g_resolver)

@@ -17,6 +17,9 @@ struct HostIdentity
 // partner elsewhere can reach it.
 HostIdentity GetHostIdentity();
 
+// This machine's host name alone, without looking up its address.
+QString GetHostName();
+
 // The first IPv4 address `strHostName` resolves to, dotted; empty when there is none.
 // Blocks while the name is looked up.
 QString ResolveHostIPv4(const QString& strHostName);

@@ -22,6 +22,13 @@ constexpr int ID_MOVE_PIECE = 32771;
 constexpr int ID_NETWORK_CONFIG = 32772;
 constexpr int ID_NETWORK_CONNECT = 32773;
 constexpr int ID_OPTION_BEEP = 32774;
+// The View menu's move list and playing aids.
+constexpr int ID_VIEW_MOVE_LIST = 32775;
+constexpr int ID_VIEW_HIGHLIGHT_LAST_MOVE = 32776;
+constexpr int ID_VIEW_SHOW_LEGAL_MOVES = 32777;
+constexpr int ID_VIEW_WARN_OF_ATTACK = 32778;
+constexpr int ID_VIEW_FLIP_BOARD = 32779;
+constexpr int ID_VIEW_CLICK_TO_MOVE = 32780;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
@@ -89,6 +96,10 @@ constexpr int IDS_REFUSED_NOT_THEIR_TURN = 61466;
 constexpr int IDS_REFUSED_NO_PIECE = 61467;
 constexpr int IDS_REFUSED_NOT_THEIR_PIECE = 61468;
 constexpr int IDS_REFUSED_BY_RULES = 61469;
+// The status bar's word on a general that may be taken now, and a game file not written.
+constexpr int IDS_RED_GENERAL_ATTACKED = 61480;
+constexpr int IDS_BLACK_GENERAL_ATTACKED = 61481;
+constexpr int IDP_SAVE_FAILED = 61482;
 constexpr int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr int AFX_IDP_PARSE_INT = 61712;
 constexpr int AFX_IDP_PARSE_INT_RANGE = 61714;

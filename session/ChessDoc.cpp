@@ -81,6 +81,7 @@ void CChessDoc::NewGame()
     if (m_bLocal) {
         m_pGame = std::make_unique<CChessGame>(1);
         m_pGame->m_pView = m_pView;
+        StartRecord();
         UpdateAccepting();
         UpdateAllViews();
         ShowTurn();
@@ -304,7 +305,15 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
 
 int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y)
 {
-    return m_deferral.CallGame([&] { return m_pGame->MovePiece(pPiece, x, y); });
+    // The notation describes the position before the move.
+    NotatedMove move = NotateMove(*m_pGame, pPiece, x, y);
+    const int bMoved = m_deferral.CallGame([&] { return m_pGame->MovePiece(pPiece, x, y); });
+    if (bMoved) {
+        m_record.AddMove(std::move(move));
+        if (m_pView)
+            m_pView->OnRecordChanged();
+    }
+    return bMoved;
 }
 
 int CChessDoc::CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y)
@@ -316,4 +325,11 @@ void CChessDoc::UpdateAllViews()
 {
     if (m_pView)
         m_pView->OnUpdate();
+}
+
+void CChessDoc::StartRecord()
+{
+    m_record.Clear();
+    if (m_pView)
+        m_pView->OnRecordChanged();
 }

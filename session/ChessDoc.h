@@ -6,6 +6,7 @@
 #include "SocketNotifier.h"
 #include "ViewDocument.h"
 #include "rules/ChessGame.h"
+#include "rules/GameRecord.h"
 
 #include <QString>
 #include <functional>
@@ -49,6 +50,8 @@ public:
     void EnterMove() override;
     POSITION GetFirstPiecePosition() const override;
     CChessPiece* GetNextPiece(POSITION& pos) const override;
+    const CChessGame* GetGame() const override { return m_pGame.get(); }
+    const CGameRecord& GetRecord() const override { return m_record; }
 
     // Starts the clock of the side to move, if a game runs.
     void ShowTurn();
@@ -102,6 +105,9 @@ public:
     // ---- Data (read directly by the view, the shell and tests) ----
 
     std::unique_ptr<CChessGame> m_pGame;
+    // Every move made in the game, however it came; kept after the game ends until the next
+    // one starts, so that a finished game can still be saved.
+    CGameRecord m_record;
     IDocumentView* m_pView = nullptr; // not owned
     int m_bLocal = 1;
     int m_bAcceptor = 1;
@@ -122,7 +128,8 @@ private:
     // A local move (drop or typed): the rules' test, the move and, in a network game, the
     // move message to the partner (also for a move onto a general). 1 when it was made.
     int MoveAndRelay(CChessPiece* pPiece, int x, int y);
-    // The game calls that may show a message box, each run by m_deferral.CallGame.
+    // The game calls that may show a message box, each run by m_deferral.CallGame. Every move
+    // of the game is made here, and written into the record when it was made.
     int CallMovePiece(CChessPiece* pPiece, int x, int y);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
@@ -137,6 +144,8 @@ private:
     // ShowTurn.
     void FinishTextMove();
     void UpdateAllViews();
+    // A new game was created: the record starts empty.
+    void StartRecord();
 
     CGameDeferral m_deferral;
     int m_bRefusalShown = 0; // the status bar names a refused move of the partner

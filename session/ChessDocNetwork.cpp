@@ -337,6 +337,7 @@ void CChessDoc::StartNetworkGame()
     m_bLocal = 0;
     m_pGame = std::make_unique<CChessGame>(m_bLocalRed);
     m_pGame->m_pView = m_pView;
+    StartRecord();
     UpdateAccepting();
     ShowTurn();
     UpdateAllViews();

@@ -2,7 +2,9 @@
 
 #include "rules/PieceList.h"
 
+class CChessGame;
 class CChessPiece;
+class CGameRecord;
 class IDocumentView;
 
 // What the board view needs of the document. Every operation does nothing (HasSelection
@@ -28,6 +30,10 @@ public:
     // then the piece at `pos`, advancing `pos` (none after the last).
     virtual POSITION GetFirstPiecePosition() const = 0;
     virtual CChessPiece* GetNextPiece(POSITION& pos) const = 0;
+    // The game as it stands, for the board's aids to read; null while no game runs.
+    virtual const CChessGame* GetGame() const = 0;
+    // The moves of the game now running, or of the last one until the next starts.
+    virtual const CGameRecord& GetRecord() const = 0;
 
 protected:
     ~IViewDocument() = default;

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "MainFrame.h"
+#include "ViewAids.h"
 #include "platform/Picture.h"
 #include "platform/ResourceIds.h"
 #include "platform/StringTable.h"
@@ -21,6 +22,7 @@ CChessApp::~CChessApp()
     // The view goes with the frame; the document must not keep pointing at it meanwhile.
     if (m_pDocument)
         m_pDocument->SetView(nullptr);
+    m_pViewAids.reset();
     m_pMainWnd.reset();
     m_pDocument.reset();
 }
@@ -45,9 +47,10 @@ void CChessApp::OnFileNew()
     // The view's first update runs the New Game dialog and then sizes and centres the frame,
     // which at start-up is still hidden, so that the dialog comes first.
     m_pView->OnInitialUpdate();
-    if (bStartUp)
+    if (bStartUp) {
         m_pMainWnd->show();
-    else
+        m_pViewAids->OnFrameShown();
+    } else
         m_pMainWnd->activateWindow();
     m_pMainWnd->OnUpdateFrameTitle(QString::fromUtf8(LoadString(ids::AFX_IDS_UNTITLED)));
 }
@@ -62,6 +65,7 @@ void CChessApp::CreateDocumentFrame()
     // is known where the window system tells it before the window is first shown.
     m_pMainWnd->winId();
     RegisterCommands();
+    m_pViewAids = std::make_unique<CViewAids>(*m_pMainWnd, *m_pView, *m_pDocument);
 }
 
 void CChessApp::RegisterCommands()

@@ -7,6 +7,7 @@
 
 class CChessView;
 class CMainFrame;
+class CViewAids;
 
 // The application: the Beep option, the start-up that creates the one document, frame and
 // board view, and the commands that belong to the application (New Game, About, Beep, Exit).
@@ -40,6 +41,7 @@ public:
     std::unique_ptr<CChessDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     CChessView* m_pView = nullptr; // owned by the frame
+    std::unique_ptr<CViewAids> m_pViewAids; // the View menu's move list and aids
 
 private:
     void CreateDocumentFrame();

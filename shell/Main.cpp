@@ -18,6 +18,8 @@ QString VersionString(std::string_view name)
 
 int main(int argc, char** argv)
 {
+    // The user's settings (the View menu's aids) are kept under this name.
+    QCoreApplication::setOrganizationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationVersion(VersionString("ProductVersion"));
     QCommandLineParser parser;

@@ -39,6 +39,13 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
     {"&Action", ids::ID_MOVE_PIECE, "Move Piece"},
     {"&Action", ids::ID_OPTION_BEEP, "Beep"},
     {"&View", ids::ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {"&View", ids::ID_SEPARATOR, ""},
+    {"&View", ids::ID_VIEW_MOVE_LIST, "&Move List"},
+    {"&View", ids::ID_VIEW_HIGHLIGHT_LAST_MOVE, "&Highlight Last Move"},
+    {"&View", ids::ID_VIEW_SHOW_LEGAL_MOVES, "Show &Legal Moves"},
+    {"&View", ids::ID_VIEW_WARN_OF_ATTACK, "&Warn of Attack"},
+    {"&View", ids::ID_VIEW_FLIP_BOARD, "&Flip Board"},
+    {"&View", ids::ID_VIEW_CLICK_TO_MOVE, "&Click to Move"},
     {"&Help", ids::ID_APP_ABOUT, "&About chess..."},
 });
 

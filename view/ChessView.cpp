@@ -4,8 +4,10 @@
 #include "ViewFrame.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/StringTable.h"
 #include "platform/WindowRect.h"
 #include "resources/ResourcePaths.h"
+#include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
 #include "session/ViewDocument.h"
 
@@ -17,6 +19,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -132,10 +135,10 @@ void CChessView::OnInitialUpdate()
     // Made once: later updates leave the clocks where the first one put them.
     if (!m_pFarClock) {
         m_pFarClock = new CClock(kClockTimerID, m_pbBeep, this);
-        m_pFarClock->setGeometry(FileToX(9), RankToY(7), kClockWidth, kClockHeight);
+        m_pFarClock->setGeometry(ClockRect(!m_bTurned));
         m_pFarClock->show();
         m_pNearClock = new CClock(kClockTimerID, m_pbBeep, this);
-        m_pNearClock->setGeometry(FileToX(9), RankToY(2), kClockWidth, kClockHeight);
+        m_pNearClock->setGeometry(ClockRect(m_bTurned));
         m_pNearClock->show();
     }
 
@@ -185,6 +188,12 @@ bool CChessView::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
+QRect CChessView::ClockRect(bool bUpper) const
+{
+    return {9 * m_nSpacingX + kMargin, (bUpper ? 2 : 7) * m_nSpacingY + kMargin, kClockWidth,
+        kClockHeight};
+}
+
 QSize CChessView::FrameSize() const
 {
     return {9 * m_nSpacingX + 152, 10 * m_nSpacingY + 152};
@@ -221,12 +230,73 @@ void CChessView::ResetClocks()
 void CChessView::OnUpdate()
 {
     update();
+    UpdateAids();
+}
+
+void CChessView::OnRecordChanged()
+{
+    UpdateAids();
+    if (m_onRecordChanged)
+        m_onRecordChanged();
+}
+
+void CChessView::SetAids(const BoardAids& aids)
+{
+    const bool bTurn = aids.bFlipBoard != m_aids.bFlipBoard;
+    m_aids = aids;
+    if (bTurn) {
+        m_bTurned = aids.bFlipBoard;
+        update();
+        if (m_pFarClock) {
+            const QRect upper = m_pFarClock->geometry();
+            m_pFarClock->setGeometry(m_pNearClock->geometry());
+            m_pNearClock->setGeometry(upper);
+        }
+    }
+    UpdateAids();
+}
+
+void CChessView::UpdateAids()
+{
+    const CChessGame* pGame = m_pDocument->GetGame();
+    const AidMarks marks = ComputeAidMarks(m_aids, pGame, m_pDocument->GetRecord());
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        for (int y = 0; y < CChessBoard::kRanks; ++y) {
+            const auto i = static_cast<std::size_t>(AidMarkIndex(x, y));
+            if (marks[i] != m_marks[i])
+                InvalidatePoint(x, y, CChessPiece::GetImageSize());
+        }
+    }
+    m_marks = marks;
+    const int nWarning = AttackWarning(m_aids, pGame);
+    if (nWarning != m_nWarning) {
+        m_nWarning = nWarning;
+        ShowMessageText();
+    }
+}
+
+bool CChessView::IsTargetOfSelection(int x, int y) const
+{
+    const CChessGame* pGame = m_pDocument->GetGame();
+    return pGame && pGame->m_pSelected && pGame->IsLegalMove(pGame->m_pSelected, x, y);
 }
 
 void CChessView::SetMessageText(std::string_view text)
 {
-    if (auto* pFrame = dynamic_cast<IViewFrame*>(window()))
-        pFrame->SetMessageText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_strDocumentText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    ShowMessageText();
+}
+
+void CChessView::ShowMessageText()
+{
+    auto* pFrame = dynamic_cast<IViewFrame*>(window());
+    if (!pFrame)
+        return;
+    // The document's news goes before Warn of Attack's word, which shows again once it is gone.
+    QString strText = m_strDocumentText;
+    if (strText.isEmpty() && m_nWarning)
+        strText = QString::fromUtf8(LoadString(m_nWarning));
+    pFrame->SetMessageText(strText);
 }
 
 void CChessView::OnMovePiece()
@@ -238,8 +308,8 @@ int CChessView::PointFromPixel(int px, int py, int* x, int* y) const
 {
     // Integer division truncates toward zero, so the file-0 and rank-9 cells reach one
     // spacing less a pixel further out; only a captured mouse reports such pixels.
-    *x = (px + m_nSpacingX / 2 - kMargin) / m_nSpacingX;
-    *y = (kMargin - m_nSpacingY / 2 - py) / m_nSpacingY + 9;
+    *x = ScreenFile((px + m_nSpacingX / 2 - kMargin) / m_nSpacingX);
+    *y = ScreenRank((kMargin - m_nSpacingY / 2 - py) / m_nSpacingY + 9);
     return *x >= 0 && *x <= 8 && *y >= 0 && *y <= 9;
 }
 
@@ -253,8 +323,14 @@ void CChessView::OnDraw(QPainter& painter)
 {
     LoadStrips(painter);
     painter.save();
-    DrawBoard(painter);
+    {
+        // The grid looks the same turned half a turn; drawn unturned it keeps every pixel.
+        const int bTurned = std::exchange(m_bTurned, 0);
+        DrawBoard(painter);
+        m_bTurned = bTurned;
+    }
     DrawPieces(painter);
+    DrawAids(painter);
     painter.restore();
 }
 
@@ -331,6 +407,16 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
             const QPoint corner(X + nSign * a, Y + nUpDown * b);
             ThinLine(painter, {X + nSign * a, Y + nUpDown * d}, corner);
             ThinLine(painter, corner, {X + nSign * c, Y + nUpDown * b});
+        }
+    }
+}
+
+void CChessView::DrawAids(QPainter& painter) const
+{
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        for (int y = 0; y < CChessBoard::kRanks; ++y) {
+            if (const std::uint8_t nMarks = m_marks[static_cast<std::size_t>(AidMarkIndex(x, y))])
+                DrawAidMarks(painter, {FileToX(x), RankToY(y)}, nMarks);
         }
     }
 }
@@ -420,12 +506,19 @@ bool CChessView::event(QEvent* pEvent)
 
 void CChessView::OnLButtonDown(QPoint point)
 {
+    m_bPressMoved = 0;
     int x = 0;
     int y = 0;
     if (!PointFromPixel(point.x(), point.y(), &x, &y))
         return;
-    m_pDocument->PickAt(x, y);
+    if (m_aids.bClickToMove && IsTargetOfSelection(x, y)) {
+        m_pDocument->DropAt(x, y);
+        m_bPressMoved = 1;
+    } else {
+        m_pDocument->PickAt(x, y);
+    }
     m_bButtonDown = 1;
+    UpdateAids();
 }
 
 void CChessView::OnMouseMove()
@@ -445,11 +538,14 @@ void CChessView::OnMouseMove()
 void CChessView::OnLButtonUp(QPoint point)
 {
     EndDrag();
+    if (std::exchange(m_bPressMoved, 0))
+        return;
     int x = 0;
     int y = 0;
     if (!PointFromPixel(point.x(), point.y(), &x, &y))
         return;
     m_pDocument->DropAt(x, y);
+    UpdateAids();
 }
 
 void CChessView::OnCancelMode()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "session/DocumentView.h"
+#include "view/BoardAids.h"
 #include "view/Clock.h"
 
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -16,7 +18,8 @@ class QPainter;
 // The board view: draws the grid and the pieces of the document's game, maps board points
 // to pixels and back, turns left-button presses and releases into the document's picks and
 // drops, and holds the two clocks to the right of the board. Point (x, y), file x 0..8 from
-// the left and rank y 0..9 from the bottom, is centred on (FileToX(x), RankToY(y)).
+// the left and rank y 0..9 from the bottom, is centred on (FileToX(x), RankToY(y)); with the
+// board turned (Flip Board) file 0 is on the right and rank 0 at the top.
 class CChessView : public QWidget, public IDocumentView
 {
 public:
@@ -42,12 +45,20 @@ public:
     void OnUpdate() override;
     // Hands `text` to the frame the view sits in (nothing when it sits in none).
     void SetMessageText(std::string_view text) override;
+    // The aids' marks follow the record, then m_onRecordChanged runs.
+    void OnRecordChanged() override;
+
+    // Turns the playing aids on and off. Only the squares whose marks change are repainted;
+    // turning the board repaints all of it and lets the clocks change places, so that each
+    // side's clock stays level with its own half.
+    void SetAids(const BoardAids& aids);
+    const BoardAids& GetAids() const { return m_aids; }
 
     // The Move Piece command: the document's typed move.
     void OnMovePiece();
 
-    int FileToX(int x) const { return x * m_nSpacingX + kMargin; }
-    int RankToY(int y) const { return (9 - y) * m_nSpacingY + kMargin; }
+    int FileToX(int x) const { return ScreenFile(x) * m_nSpacingX + kMargin; }
+    int RankToY(int y) const { return (9 - ScreenRank(y)) * m_nSpacingY + kMargin; }
     // The board point whose cell holds pixel (px, py): 1 and the point in *x, *y, or 0 when
     // the pixel lies outside the board (*x, *y then hold what was computed).
     int PointFromPixel(int px, int py, int* x, int* y) const;
@@ -78,6 +89,12 @@ public:
     CClock* m_pNearClock = nullptr; // owned as a Qt child of the view
     int m_nSpacingX = 48;
     int m_nSpacingY = 48;
+    // What the aids mark on each point now, and the string id of Warn of Attack's word (0:
+    // none), which the frame's status bar shows.
+    AidMarks m_marks{};
+    int m_nWarning = 0;
+    // Runs after every change of the document's record (the move list follows it).
+    std::function<void()> m_onRecordChanged;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -100,6 +117,21 @@ private:
     // Set while the frame was placed before its border was known: it is placed again, once,
     // when the window system tells the border after the frame is first shown.
     bool m_bPlaceWhenBorderKnown = false;
+
+    // The screen's file and rank of board point (x, y): the board's own unless it is turned.
+    int ScreenFile(int x) const { return m_bTurned ? 8 - x : x; }
+    int ScreenRank(int y) const { return m_bTurned ? 9 - y : y; }
+    // Where a clock stands: level with rank 7 of the screen for the upper one, rank 2 for the
+    // lower one.
+    QRect ClockRect(bool bUpper) const;
+    // The marks and the warning as the document's game now calls for; repaints the squares
+    // whose marks changed.
+    void UpdateAids();
+    // The frame's status text: the document's, else Warn of Attack's word, else none.
+    void ShowMessageText();
+    // Click to Move: whether a press on (x, y) drops the piece picked up there.
+    bool IsTargetOfSelection(int x, int y) const;
+    void DrawAids(QPainter& painter) const;
 
     void DrawBoard(QPainter& painter) const;
     void DrawMarker(QPainter& painter, int x, int y) const;
@@ -130,4 +162,8 @@ private:
     QImage m_keyedPieces2x;
     std::map<int, QPixmap> m_strips;
     std::optional<QCursor> m_dragCursor; // made at the first drag
+    BoardAids m_aids;
+    int m_bTurned = 0; // the board is drawn turned half a turn
+    int m_bPressMoved = 0; // this press moved the piece picked up; its release drops nothing
+    QString m_strDocumentText; // the document's line for the status bar
 };

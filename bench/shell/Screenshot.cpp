@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -18,6 +20,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: shell_screenshot <file.png>\n");
         return 2;
     }
+    // The board as it first looks: no settings of the user's turn an aid on.
+    const QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     SetToneSink([](unsigned, unsigned) {});
     SetModalHandler([](CDialog& dlg) {
         if (auto* pOk = dlg.findChild<QAbstractButton*>(QString::number(ids::IDOK)))

@@ -1,5 +1,6 @@
 // Painting the board with 32 pieces at spacing 48 into an image, next to a floor: the same
-// grid lines and 32 ready-made piece pixmaps drawn bare with QPainter.
+// grid lines and 32 ready-made piece pixmaps drawn bare with QPainter; and the repaint of one
+// move with every playing aid off and with all of them on.
 #include "resources/ResourcePaths.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -102,6 +104,66 @@ void BM_ViewRepaintAfterMove(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ViewRepaintAfterMove)->Unit(benchmark::kMicrosecond);
+
+// Collects the region of every paint the view receives.
+class CPaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(pEvent)->region();
+        return false;
+    }
+    QRegion m_painted;
+};
+
+// The red cannon's move from (1, 2) to (4, 2) made with the mouse on the shown view with
+// `aids` on: the region the release has the view repaint (the move's squares and whatever
+// marks it changed; the press's own repaint of the piece in hand comes before).
+QRegion PlayMoveAndRecordRepaint(CBoardFixture& f, const BoardAids& aids)
+{
+    f.m_doc.SetView(&f.m_view);
+    f.m_view.SetAids(aids);
+    f.m_view.show();
+    QApplication::processEvents();
+    CPaintRecorder recorder;
+    f.m_view.installEventFilter(&recorder);
+    f.m_view.OnLButtonDown({f.m_view.FileToX(1), f.m_view.RankToY(2)});
+    QApplication::processEvents();
+    recorder.m_painted = {};
+    f.m_view.OnLButtonUp({f.m_view.FileToX(4), f.m_view.RankToY(2)});
+    QApplication::processEvents();
+    f.m_view.removeEventFilter(&recorder);
+    f.m_view.hide();
+    return recorder.m_painted;
+}
+
+void RepaintMove(benchmark::State& state, const BoardAids& aids)
+{
+    CBoardFixture f;
+    const QRegion region = PlayMoveAndRecordRepaint(f, aids);
+    for (auto _ : state) {
+        PaintView(f, region);
+        benchmark::DoNotOptimize(f.m_image.constBits());
+    }
+    int nArea = 0;
+    for (const QRect& rect : region)
+        nArea += rect.width() * rect.height();
+    state.counters["squares"] = nArea / (36.0 * 36.0);
+}
+
+void BM_MoveRepaintAidsOff(benchmark::State& state)
+{
+    RepaintMove(state, {});
+}
+BENCHMARK(BM_MoveRepaintAidsOff)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveRepaintAllAidsOn(benchmark::State& state)
+{
+    RepaintMove(state, {1, 1, 1, 1, 1});
+}
+BENCHMARK(BM_MoveRepaintAllAidsOn)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorRepaint(benchmark::State& state)
 {

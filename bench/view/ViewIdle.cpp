@@ -1,5 +1,6 @@
 // Idle cost of the shown view with one clock running: runs the event loop for the number of
-// seconds given (default 15) and prints the process's CPU time over that span.
+// seconds given (default 15) and prints the process's CPU time over that span. A second
+// argument "aids" turns every playing aid on, with a move made and a piece in hand.
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -33,6 +35,13 @@ int main(int argc, char** argv)
     CChessView view(&doc, &bBeep);
     view.OnInitialUpdate();
     view.show();
+    const bool bAids = argc > 2 && std::strcmp(argv[2], "aids") == 0;
+    if (bAids) {
+        view.SetAids({1, 1, 1, 1, 1});
+        doc.PickAt(7, 2);
+        doc.DropAt(4, 2);
+        doc.PickAt(1, 9);
+    }
     view.SwitchClocks(1);
     QApplication::processEvents();
 
@@ -40,7 +49,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(nSeconds * 1000, &app, &QApplication::quit);
     QApplication::exec();
     const double dCpu = CpuSeconds() - dStart;
-    std::printf("%d s idle with a running clock: %.4f s CPU = %.4f %% of one core; clock %s\n",
-        nSeconds, dCpu, 100.0 * dCpu / nSeconds, qPrintable(view.m_pNearClock->Text()));
+    std::printf("%d s idle with a running clock%s: %.4f s CPU = %.4f %% of one core; clock %s\n",
+        nSeconds, bAids ? " and every aid on" : "", dCpu, 100.0 * dCpu / nSeconds,
+        qPrintable(view.m_pNearClock->Text()));
     return 0;
 }

@@ -476,4 +476,43 @@ TEST_F(ChessDocTest, TypedMovesInANetworkGamePassTheTurnGate)
     EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 0}));
 }
 
+// Moves of every way go into the record in the red frame, refused ones do not; the record
+// outlives the game it belongs to until the next game starts.
+TEST_F(ChessDocTest, RecordTakesEveryMoveAndKeepsTheGameUntilTheNextStarts)
+{
+    StartNetworkLikeGame(0); // the raid's red is the partner, so every way of moving takes part
+    std::vector<MoveCoords> expected;
+    for (std::size_t i = 0; i <= kRaidMoves; ++i) {
+        SCOPED_TRACE(i);
+        Way way = kRaidWays[i];
+        if (i % 2 == 0) {
+            m_doc.ReceiveMove("r(0,0)(0,5)."); // refused: a chariot does not jump
+            way = Way::Received;
+        }
+        const int nChanges = m_view.m_nRecordChanges;
+        Play(kRaid[i], way);
+        expected.push_back(kRaid[i]);
+        EXPECT_EQ(m_view.m_nRecordChanges, nChanges + 1);
+    }
+    EXPECT_FALSE(m_doc.m_pGame) << "the last move took the general";
+
+    const CGameRecord& record = m_doc.GetRecord();
+    std::vector<MoveCoords> recorded;
+    for (const NotatedMove& move : record.GetMoves())
+        recorded.push_back(move.redFrame);
+    EXPECT_EQ(recorded, expected);
+    EXPECT_EQ(record.GetResult(), GameResult::RedWins);
+    EXPECT_EQ(record.GetLine(0, MoveNotation::Chinese), "1. 车一进一 车1进1");
+    EXPECT_EQ(record.GetLine(0, MoveNotation::Coordinate), "1. i0i1 a9a8");
+
+    // A cancelled New Game starts nothing: the finished game stays on record.
+    m_doc.NewGame();
+    EXPECT_EQ(record.GetMoves().size(), kRaidMoves + 1);
+    const int nChanges = m_view.m_nRecordChanges;
+    StartLocalGame();
+    EXPECT_TRUE(record.GetMoves().empty());
+    EXPECT_EQ(record.GetResult(), GameResult::Unfinished);
+    EXPECT_EQ(m_view.m_nRecordChanges, nChanges + 1);
+}
+
 } // namespace

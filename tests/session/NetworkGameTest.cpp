@@ -144,6 +144,14 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
         return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.m_steps.empty();
     }));
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS, ids::IDP_RED_WINS));
+    // Both copies wrote the same game down, the moves sent and the moves received alike.
+    for (const CChessDoc* pDoc : {m_pAcceptor.get(), m_pConnector.get()}) {
+        const CGameRecord& record = pDoc->GetRecord();
+        ASSERT_EQ(record.GetMoves().size(), kRaid.size());
+        for (std::size_t i = 0; i < kRaid.size(); ++i)
+            EXPECT_EQ(record.GetMoves()[i].redFrame, kRaid[i]) << "move " << i;
+        EXPECT_EQ(record.GetResult(), GameResult::RedWins);
+    }
     LetLateEventsArrive();
     EXPECT_EQ(Count(m_boxes.ShownIds(), ids::IDP_OPPONENT_CLOSED), 0);
     EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);

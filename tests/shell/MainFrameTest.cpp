@@ -35,26 +35,20 @@ constexpr MenuItem kMenuItems[] = {
     {"&Action", "Move Piece", ids::ID_MOVE_PIECE, "Move Chess Piece", true, true, -1},
     {"&Action", "Beep", ids::ID_OPTION_BEEP, "", true, true, 1},
     {"&View", "&Status Bar", ids::ID_VIEW_STATUS_BAR, "Show or hide the status bar", true, true, 1},
+    {"&View", "&Move List", ids::ID_VIEW_MOVE_LIST, "Show or hide the moves of the game", true,
+        true, 0},
+    {"&View", "&Highlight Last Move", ids::ID_VIEW_HIGHLIGHT_LAST_MOVE,
+        "Mark where the last move came from and went to", true, true, 0},
+    {"&View", "Show &Legal Moves", ids::ID_VIEW_SHOW_LEGAL_MOVES,
+        "Mark the piece picked up and every point it may go to", true, true, 0},
+    {"&View", "&Warn of Attack", ids::ID_VIEW_WARN_OF_ATTACK,
+        "Tell when the general of the side to move may be captured", true, true, 0},
+    {"&View", "&Flip Board", ids::ID_VIEW_FLIP_BOARD, "Turn the board half a turn", true, true, 0},
+    {"&View", "&Click to Move", ids::ID_VIEW_CLICK_TO_MOVE,
+        "Move a picked-up piece with a click on where it goes", true, true, 0},
     {"&Help", "&About chess...", ids::ID_APP_ABOUT,
         "Display program information, version number and copyright", true, true, -1},
 };
-
-QMenu* MenuOf(const CMainFrame& frame, const QAction* pItem)
-{
-    for (QAction* pMenu : frame.menuBar()->actions()) {
-        if (pMenu->menu()->actions().contains(pItem))
-            return pMenu->menu();
-    }
-    return nullptr;
-}
-
-// Opens the pop-up that holds `pItem`, as a click on its title would, and returns it.
-QMenu* OpenMenuOf(CMainFrame& frame, const QAction* pItem)
-{
-    QMenu* pMenu = MenuOf(frame, pItem);
-    pMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
-    return pMenu;
-}
 
 class MainFrame : public CShellTest
 {
@@ -83,8 +77,6 @@ protected:
             pMenu->hide();
         }
     }
-
-    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
 };
 
 TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
@@ -101,10 +93,14 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
         expected.emplace_back(
             QString::fromLatin1(item.menu), QString::fromLatin1(item.text), item.nId);
     EXPECT_EQ(shown, expected);
-    // Only the Action menu has a separator, between Redo and Move Piece.
+    // Two menus have a separator: Action between Redo and Move Piece, View between Status Bar
+    // and the aids.
     const QList<QAction*> action = MenuOf(Frame(), Item(ids::ID_MOVE_PIECE))->actions();
     ASSERT_EQ(action.size(), 5);
     EXPECT_TRUE(action[2]->isSeparator());
+    const QList<QAction*> view = MenuOf(Frame(), Item(ids::ID_VIEW_STATUS_BAR))->actions();
+    ASSERT_EQ(view.size(), 8);
+    EXPECT_TRUE(view[1]->isSeparator());
 }
 
 TEST_F(MainFrame, NetworkItemsAreEnabledOnceASetUpHasSucceeded)

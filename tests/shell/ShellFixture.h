@@ -15,6 +15,10 @@
 #include "view/ChessView.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -39,6 +43,31 @@ inline void Drag(CChessApp& app, const MoveCoords& move)
         QPoint(view.FileToX(own.nToX), view.RankToY(own.nToY)));
 }
 
+// The pop-up of `frame`'s menu bar that holds `pItem`, or null.
+inline QMenu* MenuOf(const CMainFrame& frame, const QAction* pItem)
+{
+    for (QAction* pMenu : frame.menuBar()->actions()) {
+        if (pMenu->menu()->actions().contains(pItem))
+            return pMenu->menu();
+    }
+    return nullptr;
+}
+
+// Opens the pop-up that holds `pItem`, as a click on its title would, and returns it: the
+// states of its items are fresh then.
+inline QMenu* OpenMenuOf(CMainFrame& frame, const QAction* pItem)
+{
+    QMenu* pMenu = MenuOf(frame, pItem);
+    pMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
+    return pMenu;
+}
+
+// Forgets the settings an earlier test of this run kept, before the program reads them.
+struct CFreshSettings
+{
+    CFreshSettings() { QSettings().clear(); }
+};
+
 // The whole program in one object: the application started with a scripted New Game dialog.
 class CShellTest : public ::testing::Test
 {
@@ -52,8 +81,11 @@ protected:
 
     CMainFrame& Frame() { return *m_app.m_pMainWnd; }
     CChessView& View() { return *m_app.m_pView; }
+    // What the status bar's message pane shows.
+    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
 
     CTestMachine m_machine;
+    CFreshSettings m_freshSettings;
     CFakeMessageBox m_messages;
     CModalScript m_script;
     CChessApp m_app{0};

@@ -1,10 +1,13 @@
 // Two complete copies of the program (frame, view, document) in one process play a network
 // game over 127.0.0.1, moved with the mouse on each side's own board.
 #include "ShellFixture.h"
+#include "shell/MoveListWnd.h"
+#include "shell/ViewAids.h"
 #include "tests/session/NetTestSupport.h"
 #include "tests/support/EventLoop.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTcpServer>
@@ -19,12 +22,7 @@ void ChooseMenuItem(CMainFrame& frame, int nId)
 {
     QAction* pItem = frame.MenuAction(nId);
     ASSERT_TRUE(pItem);
-    for (QAction* pMenu : frame.menuBar()->actions()) {
-        if (pMenu->menu()->actions().contains(pItem)) {
-            pMenu->menu()->popup(frame.mapToGlobal(QPoint(0, 0)));
-            pMenu->menu()->hide();
-        }
-    }
+    OpenMenuOf(frame, pItem)->hide();
     ASSERT_TRUE(pItem->isEnabled());
     pItem->trigger();
 }
@@ -65,7 +63,39 @@ protected:
         m_messages.Clear();
     }
 
+    // Plays the raid with the mouse, each move on the mover's board, and waits for the game to
+    // end on both; the copy that receives the winning move opens its New Game dialog then.
+    void PlayTheRaid()
+    {
+        m_script.m_steps.push_back(Dismiss);
+        const std::size_t nDialogsBefore = m_script.m_shown.size();
+        for (std::size_t i = 0; i < std::size(kRaid); ++i) {
+            SCOPED_TRACE(i);
+            CChessApp& mover = i % 2 == 0 ? Red() : Black();
+            CChessApp& partner = i % 2 == 0 ? Black() : Red();
+            const std::string before = RedFrameBoard(*partner.m_pDocument);
+            Drag(mover, kRaid[i]);
+            if (i + 1 == std::size(kRaid))
+                break;
+            ASSERT_NE(RedFrameBoard(*mover.m_pDocument), before) << "the move was refused";
+            ASSERT_TRUE(
+                ProcessEventsUntil([&] { return RedFrameBoard(*partner.m_pDocument) != before; }));
+            EXPECT_EQ(RedFrameBoard(*partner.m_pDocument), RedFrameBoard(*mover.m_pDocument));
+            // On both boards the clock of the side to move runs: near on the mover's partner.
+            EXPECT_EQ(partner.m_pView->m_pNearClock->m_bRunning, 1);
+            EXPECT_EQ(mover.m_pView->m_pFarClock->m_bRunning, 1);
+        }
+        ASSERT_TRUE(ProcessEventsUntil([this] {
+            return !Acceptor().m_pDocument->m_pGame && !Connector().m_pDocument->m_pGame
+                && m_script.m_steps.empty();
+        }));
+        EXPECT_EQ(m_messages.ShownIds(), (std::vector<int>{ids::IDP_RED_WINS, ids::IDP_RED_WINS}));
+        ASSERT_EQ(m_script.m_shown.size(), nDialogsBefore + 1);
+        EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_NEW_GAME);
+    }
+
     CTestMachine m_machine;
+    CFreshSettings m_freshSettings;
     CFakeMessageBox m_messages;
     CModalScript m_script;
     CLoopbackHost m_host;
@@ -77,38 +107,39 @@ protected:
 TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
 {
     ASSERT_NO_FATAL_FAILURE(Connect());
-
-    // The copy that receives the winning move opens its New Game dialog afterwards.
-    m_script.m_steps.push_back(Dismiss);
-    const std::size_t nDialogsBefore = m_script.m_shown.size();
-    for (std::size_t i = 0; i < std::size(kRaid); ++i) {
-        SCOPED_TRACE(i);
-        CChessApp& mover = i % 2 == 0 ? Red() : Black();
-        CChessApp& partner = i % 2 == 0 ? Black() : Red();
-        const std::string before = RedFrameBoard(*partner.m_pDocument);
-        Drag(mover, kRaid[i]);
-        if (i + 1 == std::size(kRaid))
-            break;
-        ASSERT_NE(RedFrameBoard(*mover.m_pDocument), before) << "the move was refused";
-        ASSERT_TRUE(
-            ProcessEventsUntil([&] { return RedFrameBoard(*partner.m_pDocument) != before; }));
-        EXPECT_EQ(RedFrameBoard(*partner.m_pDocument), RedFrameBoard(*mover.m_pDocument));
-        // On both boards the clock of the side to move runs: near on the mover's partner.
-        EXPECT_EQ(partner.m_pView->m_pNearClock->m_bRunning, 1);
-        EXPECT_EQ(mover.m_pView->m_pFarClock->m_bRunning, 1);
-    }
-    ASSERT_TRUE(ProcessEventsUntil([this] {
-        return !Acceptor().m_pDocument->m_pGame && !Connector().m_pDocument->m_pGame
-            && m_script.m_steps.empty();
-    }));
-    EXPECT_EQ(m_messages.ShownIds(), (std::vector<int>{ids::IDP_RED_WINS, ids::IDP_RED_WINS}));
-    ASSERT_EQ(m_script.m_shown.size(), nDialogsBefore + 1);
-    EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_NEW_GAME);
+    ASSERT_NO_FATAL_FAILURE(PlayTheRaid());
     for (CChessApp* pApp : {m_pAcceptor.get(), m_pConnector.get()}) {
         EXPECT_EQ(pApp->m_pView->m_pNearClock->Text(), QStringLiteral("00:00:00"));
         EXPECT_EQ(pApp->m_pView->m_pFarClock->Text(), QStringLiteral("00:00:00"));
         // Both stay set up for the network: the menu items stay enabled.
         EXPECT_EQ(pApp->m_pDocument->m_bNetReady, 1);
+    }
+}
+
+// Both players with every aid of the View menu on: the moves and the end are as without them,
+// each board turned from its own player's side, and both move lists hold the same game.
+TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    for (CChessApp* pApp : {m_pAcceptor.get(), m_pConnector.get()}) {
+        for (const int nId : {ids::ID_VIEW_MOVE_LIST, ids::ID_VIEW_HIGHLIGHT_LAST_MOVE,
+                 ids::ID_VIEW_SHOW_LEGAL_MOVES, ids::ID_VIEW_WARN_OF_ATTACK,
+                 ids::ID_VIEW_FLIP_BOARD, ids::ID_VIEW_CLICK_TO_MOVE})
+            ChooseMenuItem(*pApp->m_pMainWnd, nId);
+        // Turned, the partner's home is at the bottom: its general's point is on the lowest line.
+        EXPECT_EQ(pApp->m_pView->RankToY(9), pApp->m_pView->RankToY(0) + 9 * 48);
+        EXPECT_EQ(pApp->m_pDocument->m_pGame->m_pFarGeneral->m_nY, 9);
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayTheRaid());
+    const QStringList expected{QStringLiteral("1. 车一进一 车1进1"),
+        QStringLiteral("2. 车一平四 车1退1"), QStringLiteral("3. 车四进七 车1进1"),
+        QStringLiteral("4. 车四进一 车1退1"), QStringLiteral("5. 车四平五"), QStringLiteral("1-0")};
+    for (CChessApp* pApp : {m_pAcceptor.get(), m_pConnector.get()}) {
+        const QListWidget& list = *pApp->m_pViewAids->MoveList().m_wndList;
+        QStringList lines;
+        for (int i = 0; i < list.count(); ++i)
+            lines.append(list.item(i)->text());
+        EXPECT_EQ(lines, expected);
     }
 }
 
@@ -175,8 +206,6 @@ protected:
         m_messages.Clear();
         return pPartner;
     }
-
-    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
 
     CLoopbackHost m_host;
 };
@@ -294,13 +323,7 @@ TEST_F(ShellPartner, ARefusedMoveIsNamedInTheStatusBarUntilTheNextMove)
     ASSERT_TRUE(ProcessEventsUntil([&] { return Pane() == strNote; }));
 
     QAction* pItem = Frame().MenuAction(ids::ID_FILE_NEW);
-    QMenu* pMenu = nullptr;
-    for (QAction* pTitle : Frame().menuBar()->actions()) {
-        if (pTitle->menu()->actions().contains(pItem))
-            pMenu = pTitle->menu();
-    }
-    ASSERT_TRUE(pMenu);
-    pMenu->popup(Frame().mapToGlobal(QPoint(0, 0)));
+    QMenu* pMenu = OpenMenuOf(Frame(), pItem);
     QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
     EXPECT_EQ(Pane(), QStringLiteral("Create a new document"));
     pMenu->hide();

@@ -4,10 +4,15 @@
 #include <QLineEdit>
 #include <QTest>
 
+void ClickWithMouse(QWidget& control)
+{
+    QTest::mouseClick(&control, Qt::LeftButton);
+}
+
 void ClickButton(QWidget& parent, int nId)
 {
     if (auto* pButton = Control<QAbstractButton>(parent, nId))
-        QTest::mouseClick(pButton, Qt::LeftButton);
+        ClickWithMouse(*pButton);
 }
 
 void SetFieldText(QWidget& parent, int nId, const QString& strText)

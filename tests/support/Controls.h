@@ -17,7 +17,9 @@ template <class TControl = QWidget> TControl* Control(QWidget& parent, int nId)
     return pControl;
 }
 
-// A click of the left button in the middle of the control `nId` of `parent`.
+// A click of the left button in the middle of `control`.
+void ClickWithMouse(QWidget& control);
+// The same on the control `nId` of `parent`.
 void ClickButton(QWidget& parent, int nId);
 // Replaces the text of the edit field `nId` of `parent`, as a paste would.
 void SetFieldText(QWidget& parent, int nId, const QString& strText);

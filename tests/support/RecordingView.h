@@ -25,6 +25,7 @@ public:
     }
     void OnUpdate() override { Log("update"); }
     void SetMessageText(std::string_view text) override { m_messages.emplace_back(text); }
+    void OnRecordChanged() override { ++m_nRecordChanges; }
 
     // Forgets everything recorded so far.
     void Clear()
@@ -33,12 +34,14 @@ public:
         m_switches.clear();
         m_nResets = 0;
         m_messages.clear();
+        m_nRecordChanges = 0;
     }
 
     std::vector<int> m_switches; // every clock switch, the near side's turn as 1
     int m_nResets = 0;
     int m_nRunningClock = -1; // 1 near, 0 far, -1 both stopped
     std::vector<std::string> m_messages; // every status-bar text asked for, "" for idle
+    int m_nRecordChanges = 0;
     // When set, "switch", "reset" and "update" are written here too, in order with whatever
     // else the test writes there.
     std::vector<std::string>* m_pLog = nullptr;

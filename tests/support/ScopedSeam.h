@@ -19,6 +19,7 @@
 //   SetHostIdentityProvider this machine's host name and address (platform/HostIdentity.h)
 //   SetHostResolver         the lookup of a typed host name (platform/HostIdentity.h)
 //   SetLockStateSource      Caps, Num and Scroll Lock (shell/KeyLockState.h)
+//   SetSavePathChooser      the file a game is saved to (shell/MoveListWnd.h)
 template <auto Set> class CScopedSeam
 {
     template <class T> static T ArgumentOf(T (*)(T));

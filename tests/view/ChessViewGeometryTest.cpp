@@ -33,12 +33,17 @@ TEST_P(HitTest, PointFromPixel)
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
     view.m_nSpacingX = view.m_nSpacingY = c.nSpacing;
-    int x = -99;
-    int y = -99;
-    EXPECT_EQ(view.PointFromPixel(c.px, c.py, &x, &y), c.bOnBoard);
-    if (c.bOnBoard) {
-        EXPECT_EQ(x, c.x);
-        EXPECT_EQ(y, c.y);
+    // The board turned half a turn (Flip Board) owns the same cells, each the opposite point.
+    for (const int bTurned : {0, 1}) {
+        SCOPED_TRACE(bTurned);
+        view.SetAids({0, 0, 0, bTurned, 0});
+        int x = -99;
+        int y = -99;
+        EXPECT_EQ(view.PointFromPixel(c.px, c.py, &x, &y), c.bOnBoard);
+        if (c.bOnBoard) {
+            EXPECT_EQ(x, bTurned ? 8 - c.x : c.x);
+            EXPECT_EQ(y, bTurned ? 9 - c.y : c.y);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/ChessGame.h"
+#include "rules/GameRecord.h"
 #include "session/DocumentView.h"
 #include "session/ViewDocument.h"
 
@@ -10,7 +11,8 @@
 #include <vector>
 
 // The document as the view sees it, with a real game inside: picks select, drops make the
-// move when the game allows it, and every call is recorded by name and point.
+// move when the game allows it and write it into the record, and every call is recorded by
+// name and point.
 class CStandInDocument final : public IViewDocument
 {
 public:
@@ -38,8 +40,15 @@ public:
         Record("DropAt", x, y);
         if (!m_pGame || !m_pGame->m_pSelected)
             return;
-        if (m_pGame->IsLegalMove(m_pGame->m_pSelected, x, y))
-            m_pGame->MovePiece(m_pGame->m_pSelected, x, y);
+        CChessPiece* pPiece = m_pGame->m_pSelected;
+        if (!m_pGame->IsLegalMove(pPiece, x, y))
+            return;
+        NotatedMove move = NotateMove(*m_pGame, pPiece, x, y);
+        if (!m_pGame->MovePiece(pPiece, x, y))
+            return;
+        m_record.AddMove(std::move(move));
+        if (m_pView)
+            m_pView->OnRecordChanged();
     }
     int HasSelection() const override { return m_pGame && m_pGame->m_pSelected; }
     void EnterMove() override { m_calls.push_back("EnterMove"); }
@@ -51,16 +60,22 @@ public:
     {
         return m_pGame ? m_pGame->m_pieces.GetNext(pos) : nullptr;
     }
+    const CChessGame* GetGame() const override { return m_pGame.get(); }
+    const CGameRecord& GetRecord() const override { return m_record; }
 
     // A game in the starting position, red at the bottom unless `bNearSideRed` is 0.
     void StartGame(int bNearSideRed = 1)
     {
         m_pGame = std::make_unique<CChessGame>(bNearSideRed);
         m_pGame->m_pView = m_pView;
+        m_record.Clear();
+        if (m_pView)
+            m_pView->OnRecordChanged();
     }
     CChessPiece* PieceAt(int x, int y) const { return m_pGame->m_pBoard->GetPiece(x, y); }
 
     std::unique_ptr<CChessGame> m_pGame;
+    CGameRecord m_record;
     IDocumentView* m_pView = nullptr;
     std::vector<std::string> m_calls;
     std::function<void()> m_onNewGame;

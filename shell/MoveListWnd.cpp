@@ -1,0 +1,212 @@
+#include "MoveListWnd.h"
+
+#include "platform/HostIdentity.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceIds.h"
+#include "platform/Screen.h"
+#include "platform/WindowRect.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 240;
+
+SavePathChooser g_savePathChooser;
+
+QString AskSavePath(QWidget* pParent, const QString& strSuggested)
+{
+    QFileDialog dlg(pParent, QStringLiteral("Save As"), strSuggested,
+        QStringLiteral("Game Files (*.pgn);;All Files (*)"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("pgn"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+} // namespace
+
+SavePathChooser SetSavePathChooser(SavePathChooser chooser)
+{
+    SavePathChooser previous = std::move(g_savePathChooser);
+    g_savePathChooser = std::move(chooser);
+    return previous;
+}
+
+CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
+    : QWidget(pFrame, Qt::Window)
+    , m_record(record)
+{
+    setWindowTitle(QStringLiteral("Move List"));
+    // The board keeps the keyboard: the frame's keys go on working when the list opens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_wndList = new QListWidget(this);
+    m_wndList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_wndNotation = new QComboBox(this);
+    m_wndNotation->addItem(QStringLiteral("Chinese"));
+    m_wndNotation->addItem(QStringLiteral("Coordinate"));
+    m_wndCopy = new QPushButton(QStringLiteral("Copy"), this);
+    m_wndSaveAs = new QPushButton(QStringLiteral("Save As…"), this);
+
+    // The notation above the list, the buttons below it: the window stays narrow.
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_wndCopy);
+    pButtons->addWidget(m_wndSaveAs);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_wndNotation);
+    pLayout->addWidget(m_wndList, 1);
+    pLayout->addLayout(pButtons);
+
+    connect(m_wndNotation, &QComboBox::activated, this, [this](int nIndex) {
+        SetNotation(nIndex == 1 ? MoveNotation::Coordinate : MoveNotation::Chinese);
+        if (m_onNotationChanged)
+            m_onNotationChanged(m_nNotation);
+    });
+    connect(m_wndCopy, &QPushButton::clicked, this, &CMoveListWnd::OnCopy);
+    connect(m_wndSaveAs, &QPushButton::clicked, this, &CMoveListWnd::OnSaveAs);
+    resize(kWidth, sizeHint().height());
+}
+
+QString CMoveListWnd::LineText(int nLine) const
+{
+    if (nLine < m_record.GetLineCount())
+        return QString::fromStdString(m_record.GetLine(nLine, m_nNotation));
+    const std::string_view result = m_record.GetResultText();
+    return QString::fromUtf8(result.data(), static_cast<qsizetype>(result.size()));
+}
+
+void CMoveListWnd::OnRecordChanged()
+{
+    const bool bDecided = m_record.GetResult() != GameResult::Unfinished;
+    const int nLines = m_record.GetLineCount() + (bDecided ? 1 : 0);
+    while (m_wndList->count() > nLines)
+        delete m_wndList->takeItem(m_wndList->count() - 1);
+    // A move changes only the last line or adds one; the earlier ones are left alone.
+    for (int nLine = 0; nLine < nLines; ++nLine) {
+        const QString strText = LineText(nLine);
+        if (nLine >= m_wndList->count())
+            m_wndList->addItem(strText);
+        else if (QListWidgetItem* pItem = m_wndList->item(nLine); pItem->text() != strText)
+            pItem->setText(strText);
+    }
+    m_wndList->scrollToBottom();
+}
+
+void CMoveListWnd::SetNotation(MoveNotation notation)
+{
+    m_nNotation = notation;
+    m_wndNotation->setCurrentIndex(notation == MoveNotation::Coordinate ? 1 : 0);
+    OnRecordChanged();
+}
+
+void CMoveListWnd::ShowBeside()
+{
+    m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
+    show();
+    raise();
+    // Some window systems tell the border as the window is shown.
+    if (frameGeometry().size() - size() != m_placedBorder)
+        m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
+}
+
+bool CMoveListWnd::PlaceBesideFrame()
+{
+    QWidget* pFrame = parentWidget();
+    if (!pFrame)
+        return true;
+    const QRect outer = GetWindowRect(pFrame);
+    const QRect screen = GetScreenGeometry(pFrame);
+    const QSize border = GetWindowRect(this).size() - size();
+    m_placedBorder = border;
+    // The right side is first choice, the left the second; where neither has room for the
+    // usual width the window narrows on the roomier side, down to its least width.
+    const int nLeast = minimumSizeHint().width();
+    const int nWanted = std::max(kWidth, nLeast);
+    const int nRoomRight = screen.x() + screen.width() - (outer.right() + 1) - border.width();
+    const int nRoomLeft = outer.left() - screen.x() - border.width();
+    const bool bRight = nRoomRight >= nWanted || (nRoomLeft < nWanted && nRoomRight >= nRoomLeft);
+    const int nWidth = std::max(nLeast, std::min(nWanted, bRight ? nRoomRight : nRoomLeft));
+    const int nLeft
+        = bRight ? outer.right() + 1 : std::max(screen.x(), outer.left() - nWidth - border.width());
+    return MoveWindow(this, QRect(nLeft, outer.top(), nWidth + border.width(), outer.height()));
+}
+
+bool CMoveListWnd::event(QEvent* pEvent)
+{
+    // Where the window manager tells a window's border only once it is shown, the window is
+    // placed again when it does.
+    const QEvent::Type type = pEvent->type();
+    if (m_bPlaceWhenBorderKnown && (type == QEvent::Move || type == QEvent::Resize)
+        && frameGeometry().size() - size() != m_placedBorder) {
+        m_bPlaceWhenBorderKnown = false;
+        QMetaObject::invokeMethod(
+            this, [this] { PlaceBesideFrame(); }, Qt::QueuedConnection);
+    }
+    return QWidget::event(pEvent);
+}
+
+void CMoveListWnd::OnCopy()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(m_record.ToText(m_nNotation)));
+}
+
+void CMoveListWnd::OnSaveAs()
+{
+    // In the user's documents folder, not wherever the program was started from.
+    QString strFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (strFolder.isEmpty())
+        strFolder = QDir::homePath();
+    const QString strSuggested = QDir(strFolder).filePath(QStringLiteral("game.pgn"));
+    const QString strPath = g_savePathChooser ? g_savePathChooser(this, strSuggested)
+                                              : AskSavePath(this, strSuggested);
+    if (!strPath.isEmpty())
+        SaveGameFile(strPath);
+}
+
+bool CMoveListWnd::SaveGameFile(const QString& strPath)
+{
+    const QDate today = QDate::currentDate();
+    PgnTags tags;
+    tags.strSite = GetHostName().toStdString();
+    tags.nYear = today.year();
+    tags.nMonth = today.month();
+    tags.nDay = today.day();
+    const std::string bytes = m_record.ToPgn(tags, m_nNotation);
+
+    QSaveFile file(strPath);
+    QString strReason;
+    const auto nSize = static_cast<qint64>(bytes.size());
+    if (!file.open(QIODevice::WriteOnly)) {
+        strReason = file.errorString();
+    } else if (file.write(bytes.data(), nSize) != nSize) {
+        strReason = file.errorString();
+        file.cancelWriting(); // the file stays as it was
+    } else if (!file.commit()) {
+        strReason = file.errorString();
+    } else {
+        return true;
+    }
+    AfxMessageBox(ids::IDP_SAVE_FAILED,
+        {QDir::toNativeSeparators(strPath).toStdString(), strReason.toStdString()});
+    return false;
+}
+
+void CMoveListWnd::closeEvent(QCloseEvent* pEvent)
+{
+    QWidget::closeEvent(pEvent);
+    if (m_onClosed)
+        m_onClosed();
+}

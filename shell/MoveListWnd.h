@@ -1,0 +1,74 @@
+#pragma once
+
+#include "rules/GameRecord.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+// View > Move List: a window of its own beside the main frame that shows the document's record,
+// the moves numbered in pairs with the newest in view, in the notation chosen in the window.
+// "Copy" puts the list on the clipboard as text; "Save As..." writes the game file.
+class CMoveListWnd : public QWidget
+{
+public:
+    // `record` (not owned) outlives the window; `pFrame`, the main frame, owns it.
+    CMoveListWnd(const CGameRecord& record, QWidget* pFrame);
+
+    // Shows the record as it is now: called after every change of it.
+    void OnRecordChanged();
+
+    MoveNotation GetNotation() const { return m_nNotation; }
+    // Shows the list in `notation` and selects it in the window's choice.
+    void SetNotation(MoveNotation notation);
+
+    // Opens the window beside the main frame, on its right where the screen has room, else on
+    // its left, as tall as the frame; the frame keeps its size and place.
+    void ShowBeside();
+
+    // "Copy": the list as text, one numbered line each, the result last once the game is
+    // decided.
+    void OnCopy();
+    // "Save As...": asks for a file and saves the game there.
+    void OnSaveAs();
+    // Writes the game file of the record in the notation shown to `strPath`, whole or not at
+    // all. A file that cannot be written is named with the reason in a message; the record
+    // stays as it is. Returns whether the file was written.
+    bool SaveGameFile(const QString& strPath);
+
+    // Runs when the user changes the notation, and when the window is closed by its close box.
+    std::function<void(MoveNotation)> m_onNotationChanged;
+    std::function<void()> m_onClosed;
+
+    QListWidget* m_wndList = nullptr;
+    QComboBox* m_wndNotation = nullptr;
+    QPushButton* m_wndCopy = nullptr;
+    QPushButton* m_wndSaveAs = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    bool event(QEvent* pEvent) override;
+
+private:
+    // Sizes and moves the window beside the frame for the border it has now; false when the
+    // border is not known yet.
+    bool PlaceBesideFrame();
+
+    // Line `nLine` of the list: a numbered pair of moves, or the result after the last pair.
+    QString LineText(int nLine) const;
+
+    const CGameRecord& m_record;
+    MoveNotation m_nNotation = MoveNotation::Chinese;
+    QSize m_placedBorder; // the size of the border the window was last placed for
+    bool m_bPlaceWhenBorderKnown = false;
+};
+
+// The file "Save As..." asks the user for: given the window and a suggested name, the chosen
+// path, or an empty text when the user cancels. Tests replace it; the program's own asks with
+// the platform's save dialog. Returns the chooser it replaces; an empty one restores the
+// program's own.
+using SavePathChooser = std::function<QString(QWidget* pParent, const QString& strSuggested)>;
+SavePathChooser SetSavePathChooser(SavePathChooser chooser);
