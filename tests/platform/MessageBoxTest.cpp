@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 #include "platform/QtMessageBox.h"
 #include "platform/core/ResourceIds.h"
+#include "tests/support/ScopedSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,22 +48,6 @@ void Answer(QMessageBox& box, QMessageBox::StandardButton button)
     box.button(button)->click();
 }
 
-// The program's own presenter in place while it lives, as the application installs it.
-class CQtBoxes
-{
-public:
-    CQtBoxes()
-        : m_pPrevious(SetMessageBoxPresenter(&GetQtMessageBoxPresenter()))
-    {
-    }
-    ~CQtBoxes() { SetMessageBoxPresenter(m_pPrevious); }
-    CQtBoxes(const CQtBoxes&) = delete;
-    CQtBoxes& operator=(const CQtBoxes&) = delete;
-
-private:
-    IMessageBoxPresenter* m_pPrevious;
-};
-
 } // namespace
 
 // Every box has the caption "chess" and its string's text; an OK box warns, a Yes/No box asks.
@@ -86,7 +71,7 @@ TEST(MessageBox, ShowsCaptionTextIconAndButtonsOfItsString)
         {ids::IDP_ASK_RED, "", "", "Do you want to be red side player?", QMessageBox::Question,
             QMessageBox::Yes | QMessageBox::No},
     };
-    const CQtBoxes qtBoxes;
+    const CScopedSeam<SetMessageBoxPresenter> qtBoxes(&GetQtMessageBoxPresenter());
     for (const LookCase& c : kCases) {
         SCOPED_TRACE(c.nStringId);
         CBoxUser user;
@@ -107,6 +92,53 @@ TEST(MessageBox, ShowsCaptionTextIconAndButtonsOfItsString)
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(buttons, c.buttons);
     }
+}
+
+// While another application is active no window of the program is; boxes and dialogs are
+// still owned by the main window, or by the dialog open over it.
+TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
+{
+    const CScopedSeam<SetMessageBoxPresenter> qtBoxes(&GetQtMessageBoxPresenter());
+    QWidget mainWnd;
+    SetMainWindow(&mainWnd);
+    CBoxUser user;
+    auto answerOk = [](QMessageBox& box) { Answer(box, QMessageBox::Ok); };
+
+    // At start-up the main window is still hidden: the box comes alone.
+    user.m_steps = {answerOk};
+    AfxMessageBox(ids::IDP_LOCAL_ONLY);
+
+    mainWnd.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    user.m_steps = {[](QMessageBox& box) { Answer(box, QMessageBox::Yes); }};
+    EXPECT_EQ(AfxMessageBox(ids::IDP_ASK_RED), ids::IDYES);
+
+    QWidget* pDialogOwner = nullptr;
+    const CScopedSeam<SetModalHandler> modal(
+        [&](CDialog& dlg) { pDialogOwner = dlg.parentWidget(); });
+    CDialog dlg;
+    dlg.DoModal();
+    EXPECT_EQ(pDialogOwner, &mainWnd);
+
+    // A box, and a dialog, opened from a dialog open over the main window.
+    QDialog over(&mainWnd);
+    CDialog dlgOver;
+    user.m_steps.push_back(answerOk);
+    QMetaObject::invokeMethod(
+        &over,
+        [&] {
+            QApplication::setActiveWindow(nullptr);
+            AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
+            dlgOver.DoModal();
+            over.accept();
+        },
+        Qt::QueuedConnection);
+    over.exec();
+    EXPECT_EQ(pDialogOwner, &over);
+
+    EXPECT_EQ(user.m_owners, (std::vector<QWidget*>{nullptr, &mainWnd, &over}));
+    SetMainWindow(nullptr);
 }
 
 struct AnswerCase
@@ -133,7 +165,7 @@ class MessageBoxAnswer : public ::testing::TestWithParam<AnswerCase>
 TEST_P(MessageBoxAnswer, ComesFromTheButtonsOfTheBox)
 {
     const AnswerCase& c = GetParam();
-    const CQtBoxes qtBoxes;
+    const CScopedSeam<SetMessageBoxPresenter> qtBoxes(&GetQtMessageBoxPresenter());
     CBoxUser user;
     bool bStillOpen = false;
     user.m_steps = {[&](QMessageBox& box) {

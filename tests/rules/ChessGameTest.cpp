@@ -1,10 +1,10 @@
 #include "rules/ChessGame.h"
 
 #include "platform/core/ResourceIds.h"
-#include "tests/support/FakeBoardView.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/GameConsistency.h"
 #include "tests/support/GamePosition.h"
+#include "tests/support/RecordingBoardView.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>
@@ -113,7 +113,7 @@ protected:
     CChessPiece* At(int x, int y) const { return m_game.m_pBoard->GetPiece(x, y); }
 
     CFakeMessageBox m_box;
-    CFakeBoardView m_view;
+    CRecordingBoardView m_view;
     CChessGame m_game{1};
 
     void SetUp() override { m_game.m_pView = &m_view; }
@@ -144,21 +144,18 @@ TEST_F(MovePieceTest, CaptureRemovesOnePieceAndKeepsTheOrder)
     CChessPiece* pCannon = At(1, 2);
     const CChessPiece* pVictim = At(1, 9);
     std::vector<const CChessPiece*> expected;
-    for (const CChessPiece* pPiece : m_game.m_pieces) {
-        if (pPiece != pVictim)
-            expected.push_back(pPiece);
+    for (int i = 0; i < m_game.m_pieces.GetCount(); ++i) {
+        if (m_game.m_pieces.GetAt(i) != pVictim)
+            expected.push_back(m_game.m_pieces.GetAt(i));
     }
     ASSERT_EQ(m_game.IsLegalMove(pCannon, 1, 9), 1);
     EXPECT_EQ(m_game.MovePiece(pCannon, 1, 9), 1);
 
-    // Both walks, by position and by range, see the survivors in their order.
     std::vector<const CChessPiece*> remaining;
     for (auto pos = m_game.m_pieces.GetHeadPosition(); pos;)
         remaining.push_back(m_game.m_pieces.GetNext(pos));
     EXPECT_EQ(remaining.size(), 31u);
     EXPECT_EQ(remaining, expected);
-    EXPECT_EQ(
-        std::vector<const CChessPiece*>(m_game.m_pieces.begin(), m_game.m_pieces.end()), expected);
     EXPECT_EQ(At(1, 9), pCannon);
     EXPECT_EQ(m_game.m_nSideToMove, 0);
     EXPECT_TRUE(IsConsistent(m_game));
@@ -208,7 +205,7 @@ TEST(ChessGame, CapturingAGeneralNamesTheWinner)
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         CFakeMessageBox box;
-        CFakeBoardView view;
+        CRecordingBoardView view;
         CChessGame game(row.bNearSideRed);
         game.m_pView = &view;
         // Each chariot stands on the file of the opposing general with nothing between.

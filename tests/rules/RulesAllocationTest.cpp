@@ -1,8 +1,8 @@
 // The operations run on every mouse press, move and release allocate nothing. This executable
 // replaces the global allocation functions to count the allocations of the calling thread.
 #include "rules/ChessGame.h"
-#include "tests/support/FakeBoardView.h"
 #include "tests/support/GameConsistency.h"
+#include "tests/support/RecordingBoardView.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(RulesAllocation, TheCounterSeesAllocations)
 
 TEST(RulesAllocation, GameOperationsAllocateNothing)
 {
-    CFakeBoardView view;
+    CRecordingBoardView view;
     CChessGame game(1);
     game.m_pView = &view;
     auto at = [&](int x, int y) { return game.m_pBoard->GetPiece(x, y); };

@@ -1,13 +1,14 @@
 #include "shell/AboutDlg.h"
 
 #include "ShellFixture.h"
+#include "platform/WindowRect.h"
 #include "shell/VersionInfo.h"
-#include "tests/support/FakeWindowBorder.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
     const Shown shown = OpenAbout([](CAboutDlg& dlg) {
         for (int nId :
             {ids::IDC_ABOUT_DESCRIPTION, ids::IDC_ABOUT_VERSION, ids::IDC_ABOUT_COPYRIGHT})
-            EXPECT_TRUE(dlg.findChild<QLabel*>(QString::number(nId))) << nId;
-        auto* pOk = dlg.findChild<QPushButton*>(QString::number(ids::IDOK));
+            EXPECT_TRUE(Control<QLabel>(dlg, nId));
+        auto* pOk = Control<QPushButton>(dlg, ids::IDOK);
         ASSERT_TRUE(pOk);
         EXPECT_TRUE(pOk->isDefault());
         // The template centres OK: 84 + 32 / 2 of 200 units; it stands below the texts.
@@ -104,7 +105,8 @@ TEST_F(AboutBox, IsCentredByItsWindowRectangleBorderIncluded)
 {
     // The window manager's border, told before the box is first shown: 1 pixel at the sides,
     // a 20-pixel title bar, 5 pixels below.
-    CFakeWindowBorder border(QMargins(1, 20, 1, 5));
+    const CScopedSeam<SetWindowBorderSource> border(
+        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
     Frame().move(100, 100);
     const Shown shown = OpenAbout([](CAboutDlg&) {});
     const QRect frame = GetWindowRect(&Frame());

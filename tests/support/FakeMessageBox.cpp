@@ -2,16 +2,6 @@
 
 #include "platform/core/ResourceIds.h"
 
-CFakeMessageBox::CFakeMessageBox()
-    : m_pPrevious(SetMessageBoxPresenter(this))
-{
-}
-
-CFakeMessageBox::~CFakeMessageBox()
-{
-    SetMessageBoxPresenter(m_pPrevious);
-}
-
 int CFakeMessageBox::Present(const MessageRequest& request)
 {
     m_shown.push_back(request);
