@@ -1,7 +1,7 @@
 #include "TranslateString.h"
 
-#include "MessageBox.h"
-#include "StringTable.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 
 #include <QCoreApplication>
 

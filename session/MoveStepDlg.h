@@ -8,7 +8,7 @@
 class QLineEdit;
 
 // Move Step (template 132): one typed move text, not validated here. Opens with the focus in
-// the field.
+// the field; OK (CDialog::OnOK) reads the field once and ends the dialog.
 class CMoveStepDlg : public CDialog
 {
     Q_DECLARE_TR_FUNCTIONS(CMoveStepDlg)
@@ -21,7 +21,6 @@ public:
 protected:
     void OnInitDialog() override;
     bool DoDataExchange(bool bSaveAndValidate) override;
-    void OnOK() override;
 
 private:
     QLineEdit* m_pStep; // 1000

@@ -2,27 +2,17 @@
 
 #include "Translation.h"
 #include "VersionInfo.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Screen.h"
 #include "platform/WindowRect.h"
-#include "session/TemplateDlg.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QApplication>
 #include <QLabel>
 
-namespace {
-
-std::string_view VersionText(std::string_view name)
-{
-    return VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name)).value_or("");
-}
-
-} // namespace
-
 CAboutDlg::CAboutDlg(QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_ABOUTBOX, pParent)
 {
-    setObjectName(QString::number(ids::IDD_ABOUTBOX));
     CDialogTemplate dlgTemplate(*this, tr("About chess"), 200, 82);
     // A static icon takes the size of its 32 x 32 icon wherever the template places it.
     QLabel* pIcon = dlgTemplate.AddLabel(QString(), 11, 17, 18, 20, false);
@@ -42,12 +32,11 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
 void CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const QString strDescription
-        = tr("About %1").arg(TranslateVersionText(VersionText("FileDescription")));
+    const QString strDescription = tr("About %1").arg(TranslateVersionText(kFileDescription));
     m_wndDescription->setText(strDescription);
     setWindowTitle(strDescription);
-    m_wndVersion->setText(tr("Version %1").arg(QString::fromUtf8(VersionText("ProductVersion"))));
-    m_wndCopyright->setText(TranslateVersionText(VersionText("LegalCopyright")));
+    m_wndVersion->setText(tr("Version %1").arg(QString::fromUtf8(kProductVersion)));
+    m_wndCopyright->setText(TranslateVersionText(kLegalCopyright));
 
     // Centred by the box's window rectangle, border included, which the window system tells
     // before the box is first shown.

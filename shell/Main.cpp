@@ -8,18 +8,13 @@
 
 namespace {
 
-std::string_view VersionText(std::string_view name)
-{
-    return VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name)).value_or("");
-}
-
 // The program's options. Their descriptions are translated as they are added, so a parser
 // that shows them is made once the catalogs are installed.
 struct CCommandLine
 {
     CCommandLine()
     {
-        parser.setApplicationDescription(TranslateVersionText(VersionText("FileDescription")));
+        parser.setApplicationDescription(TranslateVersionText(kFileDescription));
         // Qt's own options are single-dash words (-platform, -style, -reverse); read as
         // clusters of letters they would spell -h or -v.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -37,7 +32,7 @@ int main(int argc, char** argv)
     // The user's settings (the View menu's aids) are kept under this name.
     QCoreApplication::setOrganizationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationName(QStringLiteral("chess"));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(VersionText("ProductVersion")));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(kProductVersion));
 
     // --help and --version answer before the window system is opened, so that they work without
     // a display. Qt's options are not known yet at this point and are passed over.

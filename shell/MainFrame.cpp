@@ -2,9 +2,9 @@
 
 #include "KeyLockState.h"
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
-#include "platform/StringTable.h"
 #include "platform/TranslateString.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/StringTable.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "platform/TranslateString.h"
 #include "platform/WindowRect.h"
+#include "platform/core/ResourceIds.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
@@ -134,10 +135,10 @@ void CChessView::OnInitialUpdate()
 
     // Made once: later updates leave the clocks where the first one put them.
     if (!m_pFarClock) {
-        m_pFarClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pFarClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
         m_pFarClock->setGeometry(ClockRect(!m_bTurned));
         m_pFarClock->show();
-        m_pNearClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pNearClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
         m_pNearClock->setGeometry(ClockRect(m_bTurned));
         m_pNearClock->show();
     }

@@ -1,10 +1,12 @@
 // The program in the user's language: the catalogs translate every text the code marks, the
 // language follows the system's list, and what the windows show, read back from their widgets,
 // is the catalog's text in each language, none of it cut off.
+#include "shell/Translation.h"
+
 #include "ShellFixture.h"
+#include "session/ConnectDlg.h"
 #include "shell/AboutDlg.h"
 #include "shell/MoveListWnd.h"
-#include "shell/Translation.h"
 #include "shell/ViewAids.h"
 
 #include <QComboBox>
@@ -107,8 +109,8 @@ QStringList MarksOf(const QString& strText)
     marks.append(nTab < 0 ? QString() : strText.mid(nTab));
     static const QRegularExpression kMnemonic(QStringLiteral("&([^&])"));
     const QRegularExpressionMatch mnemonic = kMnemonic.match(strText);
-    marks.append(mnemonic.hasMatch() ? QStringLiteral("&") + mnemonic.captured(1).toUpper()
-                                     : QString());
+    marks.append(
+        mnemonic.hasMatch() ? QStringLiteral("&") + mnemonic.captured(1).toUpper() : QString());
     return marks;
 }
 
@@ -239,7 +241,7 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
     QString strNewGameCaption;
     m_script.m_steps.push_back([&](CDialog& dlg) {
         strNewGameCaption = dlg.windowTitle();
-        NewGameOk()(dlg);
+        PlayLocally()(dlg);
     });
     m_app.InitInstance();
     CMainFrame& frame = *m_app.m_pMainWnd;
@@ -269,7 +271,7 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
     CBoxReader boxes;
     frame.OnCommand(ids::ID_FILE_NEW); // a game runs: the quit question, answered No
     m_script.m_steps.push_back([](CDialog& dlg) {
-        dlg.findChild<QLineEdit*>(QString::number(ids::IDC_PORT))->setText(QStringLiteral("0"));
+        SetFieldText(dlg, ids::IDC_PORT, QStringLiteral("0"));
         ClickButton(dlg, ids::IDOK);
     });
     CConnectDlg().DoModal();

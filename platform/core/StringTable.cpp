@@ -6,8 +6,8 @@
 #include <array>
 #include <utility>
 
-// Marks a text for the translation catalogs (lupdate finds the name in the source); the table
-// itself holds the English text, which the Qt layer translates where it shows it.
+// Marks a text for the translation catalogs, where the catalog tools find it by this name; the
+// table holds the English text, which the Qt layer translates where it shows it.
 #define QT_TRANSLATE_NOOP(context, text) text
 
 namespace {
@@ -21,7 +21,7 @@ struct StringEntry
 // Sorted by id so that a lookup is a binary search. The document string is never shown and the
 // title is the program's name, so neither is translated.
 constexpr auto kStrings = std::to_array<StringEntry>({
-    {128, "chess\n\nChess\n\n\nChess.Document\nChess Document"},
+    {ids::IDR_MAINFRAME, "chess\n\nChess\n\n\nChess.Document\nChess Document"},
     {ids::ID_MOVE_PIECE, QT_TRANSLATE_NOOP("StringTable", "Move Chess Piece")},
     {ids::ID_VIEW_MOVE_LIST,
         QT_TRANSLATE_NOOP("StringTable", "Show or hide the moves of the game\nMove List")},
@@ -58,6 +58,9 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {ids::AFX_IDS_UNTITLED, QT_TRANSLATE_NOOP("StringTable", "Untitled")},
     {ids::IDP_QUIT_GAME, QT_TRANSLATE_NOOP("StringTable", "Do you want to quit this game?")},
     {ids::IDP_LOCAL_ONLY, QT_TRANSLATE_NOOP("StringTable", "You can only play game locally.")},
+    // Never shown, like 61459 and 61700: sockets need no start-up step here and are made only
+    // when they connect or listen, and the document cannot fail to be made. The table keeps
+    // them as the message table has them.
     {ids::IDP_SOCKETS_INIT_FAILED,
         QT_TRANSLATE_NOOP("StringTable", "Could not load Windows Sockets DLL.")},
     {ids::IDP_LISTEN_FAILED,

@@ -1,8 +1,8 @@
-#include "MessageBox.h"
+#include "QtMessageBox.h"
 
 #include "Dialog.h"
-#include "ResourceIds.h"
 #include "TranslateString.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -55,42 +55,10 @@ public:
     }
 };
 
-CQtMessageBoxPresenter g_qtPresenter;
-IMessageBoxPresenter* g_pPresenter = &g_qtPresenter;
-
 } // namespace
 
-std::string FillArguments(std::string_view pattern, std::span<const std::string_view> args)
+IMessageBoxPresenter& GetQtMessageBoxPresenter()
 {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const std::size_t nArg = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (nArg < args.size())
-                text += args[nArg];
-            ++i;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
-
-std::string FormatMessageText(int nStringId, std::initializer_list<std::string_view> args)
-{
-    return FillArguments(LoadString(nStringId), std::span(args.begin(), args.size()));
-}
-
-int AfxMessageBox(int nStringId, std::initializer_list<std::string_view> args)
-{
-    return g_pPresenter->Present({nStringId, FormatMessageText(nStringId, args),
-        ButtonsOf(nStringId), std::vector<std::string>(args.begin(), args.end())});
-}
-
-IMessageBoxPresenter* SetMessageBoxPresenter(IMessageBoxPresenter* pPresenter)
-{
-    IMessageBoxPresenter* pPrevious = g_pPresenter;
-    g_pPresenter = pPresenter ? pPresenter : &g_qtPresenter;
-    return pPrevious;
+    static CQtMessageBoxPresenter s_presenter;
+    return s_presenter;
 }
