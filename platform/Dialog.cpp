@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "DialogTemplate.h"
 #include "platform/core/ResourceIds.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int CDialog::DoModal()
     }
     setResult(QDialog::Rejected);
     OnInitDialog();
+    GrowToFit(*this);
     if (g_modalHandler) {
         ModalHandler handler = g_modalHandler; // the handler may install another while it runs
         handler(*this);

@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -115,6 +117,28 @@ void LookReadOnly(QLineEdit* pEdit)
         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setBrush(group, QPalette::Base, palette.brush(group, QPalette::Window));
     pEdit->setPalette(palette);
+}
+
+// The width `pControl` needs to show its text whole, or 0 for a control without text.
+int NeededWidth(const QWidget* pControl)
+{
+    const QFontMetrics metrics = pControl->fontMetrics();
+    if (const auto* pLabel = qobject_cast<const QLabel*>(pControl)) {
+        if (pLabel->text().isEmpty())
+            return 0;
+        const int nFrame = pLabel->width() - pLabel->contentsRect().width();
+        return metrics.horizontalAdvance(pLabel->text()) + nFrame;
+    }
+    if (const auto* pRadio = qobject_cast<const QRadioButton*>(pControl))
+        return pRadio->sizeHint().width();
+    if (const auto* pButton = qobject_cast<const QPushButton*>(pControl)) {
+        // The text without its mnemonic mark, the bevel and a little air each side.
+        const int nBevel = 2 * pButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return metrics.horizontalAdvance(QString(pButton->text()).remove(u'&')) + nBevel + 4;
+    }
+    if (const auto* pGroup = qobject_cast<const QGroupBox*>(pControl))
+        return metrics.horizontalAdvance(pGroup->title()) + 16;
+    return 0;
 }
 
 bool RefuseField(QLineEdit* pEdit)
@@ -227,6 +251,48 @@ void CDialogTemplate::FollowInTabOrder(QWidget* pControl)
     if (m_pLastTabStop)
         QWidget::setTabOrder(m_pLastTabStop, pControl);
     m_pLastTabStop = pControl;
+}
+
+void GrowToFit(QWidget& dlg)
+{
+    const QList<QWidget*> controls = dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The template's margins: the leftmost left and the rightmost right edge of the controls
+    // that stand within the dialog.
+    int nLeft = dlg.width();
+    int nRight = -1;
+    for (const QWidget* pControl : controls) {
+        const QRect rect = pControl->geometry();
+        if (rect.left() >= 0)
+            nLeft = std::min(nLeft, rect.left());
+        if (rect.right() < dlg.width())
+            nRight = std::max(nRight, rect.right());
+    }
+    QRect grown;
+    for (QWidget* pControl : controls) {
+        QRect rect = pControl->geometry();
+        const int nMissing = NeededWidth(pControl) - rect.width();
+        if (nMissing > 0) {
+            const auto* pLabel = qobject_cast<const QLabel*>(pControl);
+            if (pLabel && pLabel->alignment() & Qt::AlignRight)
+                rect.setLeft(rect.left() - nMissing);
+            else if (qobject_cast<const QPushButton*>(pControl))
+                rect.adjust(-nMissing / 2, 0, nMissing - nMissing / 2, 0);
+            else
+                rect.setRight(rect.right() + nMissing);
+            pControl->setGeometry(rect);
+        }
+        grown |= rect;
+    }
+    if (grown.isNull())
+        return;
+    const int nShift = std::max(nLeft - grown.left(), 0);
+    if (nShift > 0) {
+        for (QWidget* pControl : controls)
+            pControl->move(pControl->x() + nShift, pControl->y());
+    }
+    const int nWider = std::max(grown.right() + nShift - nRight, 0);
+    if (nWider > 0)
+        dlg.setFixedWidth(dlg.width() + nWider);
 }
 
 bool ExchangeText(bool bSave, QLineEdit* pEdit, QString& strValue)

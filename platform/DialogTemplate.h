@@ -45,6 +45,14 @@ private:
     QWidget* m_pLastTabStop = nullptr;
 };
 
+// Makes room for texts longer than the template was drawn for, as translated ones may be: a
+// label, radio button, push button or group box whose text outgrows it widens (a right-aligned
+// label to the left, a push button to both sides), then the controls move right and the dialog
+// widens so that every control lies within it, by its template margin. A dialog whose texts
+// fit stays exactly as built; calling it again changes nothing. DoModal calls it after
+// OnInitDialog; a dialog that places itself by its size calls it first.
+void GrowToFit(QWidget& dlg);
+
 // Data exchange of an edit with a member: bSave = false writes the member into the edit,
 // true reads the edit back. Reading an int refuses a text that is not a decimal integer
 // (surrounding blanks and a sign allowed) with "Please enter an integer.", and one outside

@@ -37,6 +37,7 @@ void CAboutDlg::OnInitDialog()
     setWindowTitle(strDescription);
     m_wndVersion->setText(tr("Version %1").arg(QString::fromUtf8(kProductVersion)));
     m_wndCopyright->setText(TranslateVersionText(kLegalCopyright));
+    GrowToFit(*this);
 
     // Centred by the box's window rectangle, border included, which the window system tells
     // before the box is first shown.

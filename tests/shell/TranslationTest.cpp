@@ -4,7 +4,11 @@
 #include "shell/Translation.h"
 
 #include "ShellFixture.h"
+#include "platform/TranslateString.h"
 #include "session/ConnectDlg.h"
+#include "session/MoveStepDlg.h"
+#include "session/NetConfigDlg.h"
+#include "session/WaitReplyDlg.h"
 #include "shell/AboutDlg.h"
 #include "shell/MoveListWnd.h"
 #include "shell/ViewAids.h"
@@ -19,8 +23,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -144,6 +150,64 @@ TEST(Catalogs, TranslateEveryTextTheProgramShowsAndNothingElse)
             EXPECT_EQ(MarksOf(entry.strTranslation), MarksOf(entry.strSource));
         }
     }
+}
+
+// What of `window`'s texts would not be seen whole: a text wider or taller than its control, a
+// control reaching beyond the window, a label's or radio button's text running into another
+// control. Each finding names the text.
+QStringList CutOffTexts(QWidget& window)
+{
+    QStringList findings;
+    const QRect inside = window.rect();
+    std::vector<std::pair<QWidget*, QRect>> drawn; // each control and where its text is drawn
+    for (QWidget* pControl : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!pControl->isVisible())
+            continue;
+        const QFontMetrics metrics = pControl->fontMetrics();
+        QString strText;
+        int nNeeded = 0;
+        QRect textRect = pControl->geometry();
+        if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
+            strText = pLabel->text();
+            if (strText.isEmpty())
+                continue;
+            nNeeded = metrics.horizontalAdvance(strText);
+            const QRect contents = pLabel->contentsRect().translated(pLabel->pos());
+            if (nNeeded > contents.width() || metrics.height() > contents.height())
+                findings.append(QStringLiteral("cut off: ") + strText);
+            textRect = pLabel->alignment() & Qt::AlignRight
+                ? QRect(contents.right() - nNeeded + 1, contents.top(), nNeeded, contents.height())
+                : QRect(contents.left(), contents.top(), nNeeded, contents.height());
+        } else if (auto* pRadio = qobject_cast<QRadioButton*>(pControl)) {
+            strText = pRadio->text();
+            if (pRadio->sizeHint().width() > pRadio->width())
+                findings.append(QStringLiteral("cut off: ") + strText);
+            textRect.setWidth(pRadio->sizeHint().width());
+        } else if (auto* pButton = qobject_cast<QPushButton*>(pControl)) {
+            strText = pButton->text();
+            // The text, the button's bevel and a little air each side.
+            const int nBevel = 2 * pButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            nNeeded = metrics.horizontalAdvance(QString(strText).remove(u'&')) + nBevel + 4;
+            if (nNeeded > pButton->width())
+                findings.append(QStringLiteral("cut off: ") + strText);
+        } else if (auto* pGroup = qobject_cast<QGroupBox*>(pControl)) {
+            strText = pGroup->title();
+            if (metrics.horizontalAdvance(strText) + 16 > pGroup->width())
+                findings.append(QStringLiteral("cut off: ") + strText);
+            continue; // it frames the controls within it
+        }
+        if (!inside.contains(pControl->geometry()) || !inside.contains(textRect))
+            findings.append(QStringLiteral("beyond the window: ") + strText);
+        drawn.emplace_back(pControl, textRect);
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = 0; j < drawn.size(); ++j) {
+            if (i != j && drawn[i].second.intersects(drawn[j].first->geometry()))
+                findings.append(QStringLiteral("runs into another control: ")
+                    + drawn[i].first->property("text").toString());
+        }
+    }
+    return findings;
 }
 
 // The language chosen for a test, English again after it.
@@ -284,6 +348,52 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
     m_script.m_steps.push_back([&](CDialog& dlg) { strAboutCaption = dlg.windowTitle(); });
     frame.OnCommand(ids::ID_APP_ABOUT);
     EXPECT_EQ(strAboutCaption.toStdString(), c.szAboutCaption);
+}
+
+// Every window of the program in the language, its texts measured in the font it draws them
+// with. CHESS_WINDOW_SHOTS=<folder> keeps a picture of each window there, for a look.
+TEST_P(InLanguage, NoWindowCutsOffAText)
+{
+    const QString strShots = qEnvironmentVariable("CHESS_WINDOW_SHOTS");
+    auto check = [&](QWidget& window, const QString& strName) {
+        SCOPED_TRACE(strName.toStdString());
+        QApplication::processEvents();
+        EXPECT_EQ(CutOffTexts(window).join(u'\n').toStdString(), "");
+        if (!strShots.isEmpty())
+            window.grab().save(QStringLiteral("%1/%2-%3.png")
+                                   .arg(strShots, QLatin1String(GetParam().name), strName));
+    };
+    m_script.m_onShow = [&](CDialog& dlg) {
+        // The template's id names a dialog; the wait window has none.
+        check(dlg,
+            TemplateOf(dlg) ? QStringLiteral("dialog%1").arg(TemplateOf(dlg))
+                            : QStringLiteral("WaitReply"));
+    };
+    m_script.m_onWait = Dismiss;
+    m_script.m_steps.push_back(PlayLocally());
+    m_app.InitInstance();
+    CMainFrame& frame = *m_app.m_pMainWnd;
+    CConnectDlg(&frame).DoModal();
+    CNetConfigDlg(QStringLiteral("xiangqi-host"), QStringLiteral("192.168.100.200"), 4000, &frame)
+        .DoModal();
+    CMoveStepDlg(&frame).DoModal();
+    CWaitReplyDlg(&frame).DoModal();
+    frame.OnCommand(ids::ID_APP_ABOUT);
+    EXPECT_EQ(m_script.m_shown.size(), 6u);
+
+    CMoveListWnd& list = m_app.m_pViewAids->MoveList();
+    list.show();
+    check(list, QStringLiteral("MoveList"));
+    // The status bar with every key indicator on, in the width the board gives the frame.
+    for (int nId : {ids::ID_INDICATOR_CAPS, ids::ID_INDICATOR_NUM, ids::ID_INDICATOR_SCRL}) {
+        auto* pPane = frame.statusBar()->findChild<QLabel*>(QString::number(nId));
+        ASSERT_TRUE(pPane);
+        pPane->setText(TranslateString(nId));
+    }
+    check(*frame.statusBar(), QStringLiteral("StatusBar"));
+    if (!strShots.isEmpty())
+        frame.grab().save(
+            QStringLiteral("%1/%2-MainFrame.png").arg(strShots, QLatin1String(GetParam().name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
