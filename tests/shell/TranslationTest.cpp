@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -210,6 +211,39 @@ QStringList CutOffTexts(QWidget& window)
     return findings;
 }
 
+// The words of English in what `window` shows (its title, its controls' texts, its menus),
+// leaving out the program's name, "IP", the keys shown beside menu items and the mnemonic
+// letters: under Chinese none should be left.
+QStringList EnglishWordsIn(QWidget& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QLabel* pLabel : window.findChildren<QLabel*>())
+        texts.append(pLabel->text());
+    for (const QAbstractButton* pButton : window.findChildren<QAbstractButton*>())
+        texts.append(pButton->text());
+    for (const QGroupBox* pGroup : window.findChildren<QGroupBox*>())
+        texts.append(pGroup->title());
+    for (const QComboBox* pCombo : window.findChildren<QComboBox*>()) {
+        for (int i = 0; i < pCombo->count(); ++i)
+            texts.append(pCombo->itemText(i));
+    }
+    for (const QMenu* pMenu : window.findChildren<QMenu*>()) {
+        texts.append(pMenu->title());
+        for (const QAction* pAction : pMenu->actions())
+            texts.append(pAction->text() + u' ' + pAction->statusTip());
+    }
+    static const QRegularExpression kAllowed(
+        QStringLiteral("\\bchess\\b|\\bIP\\b|Ctrl\\+[A-Z]|\\(&[A-Z]\\)"));
+    static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList words;
+    for (QString strText : texts) {
+        strText.remove(kAllowed);
+        for (const QRegularExpressionMatch& match : kWord.globalMatch(strText))
+            words.append(match.captured());
+    }
+    return words;
+}
+
 // The language chosen for a test, English again after it.
 class CLanguage
 {
@@ -351,14 +385,19 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
 }
 
 // Every window of the program in the language, its texts measured in the font it draws them
-// with. CHESS_WINDOW_SHOTS=<folder> keeps a picture of each window there, for a look.
-TEST_P(InLanguage, NoWindowCutsOffAText)
+// with, and under Chinese no word of English left. CHESS_WINDOW_SHOTS=<folder> keeps a picture
+// of each window there, for a look.
+TEST_P(InLanguage, EveryWindowShowsItsTextsWholeAndInTheLanguage)
 {
     const QString strShots = qEnvironmentVariable("CHESS_WINDOW_SHOTS");
+    const bool bEnglish = GetParam().languages.constFirst().startsWith(u"en");
     auto check = [&](QWidget& window, const QString& strName) {
         SCOPED_TRACE(strName.toStdString());
         QApplication::processEvents();
         EXPECT_EQ(CutOffTexts(window).join(u'\n').toStdString(), "");
+        if (!bEnglish) {
+            EXPECT_EQ(EnglishWordsIn(window).join(u' ').toStdString(), "");
+        }
         if (!strShots.isEmpty())
             window.grab().save(QStringLiteral("%1/%2-%3.png")
                                    .arg(strShots, QLatin1String(GetParam().name), strName));
@@ -391,6 +430,9 @@ TEST_P(InLanguage, NoWindowCutsOffAText)
         pPane->setText(TranslateString(nId));
     }
     check(*frame.statusBar(), QStringLiteral("StatusBar"));
+    if (!bEnglish) {
+        EXPECT_EQ(EnglishWordsIn(frame).join(u' ').toStdString(), "");
+    }
     if (!strShots.isEmpty())
         frame.grab().save(
             QStringLiteral("%1/%2-MainFrame.png").arg(strShots, QLatin1String(GetParam().name)));
