@@ -1,6 +1,6 @@
 #include "Dialog.h"
 
-#include "ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -13,6 +13,12 @@ QPointer<QWidget> g_pMainWnd;
 CDialog::CDialog(QWidget* pParent)
     : QDialog(pParent)
 {
+}
+
+CDialog::CDialog(int nIDTemplate, QWidget* pParent)
+    : QDialog(pParent)
+{
+    setObjectName(QString::number(nIDTemplate));
 }
 
 int CDialog::DoModal()

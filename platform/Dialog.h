@@ -10,6 +10,8 @@ class CDialog : public QDialog
 {
 public:
     explicit CDialog(QWidget* pParent = nullptr);
+    // A dialog built from template `nIDTemplate`, which it carries as its objectName ("133").
+    explicit CDialog(int nIDTemplate, QWidget* pParent = nullptr);
 
     // Shows the dialog modally (through the modal seam) and returns ids::IDOK or ids::IDCANCEL.
     // Without a parent, GetSafeOwner() becomes the owner.

@@ -1,8 +1,8 @@
 #include "ChessGame.h"
 
 #include "MoveText.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 
 #include <algorithm>
 

@@ -77,8 +77,7 @@ FileCount CountOnFile(const CChessGame& game, const CChessPiece& mover)
 {
     FileCount count;
     const int nMoverY = ToMoverFrame(mover, mover.m_nX, mover.m_nY).y;
-    for (auto pos = game.m_pieces.GetHeadPosition(); pos;) {
-        const CChessPiece* pPiece = game.m_pieces.GetNext(pos);
+    for (const CChessPiece* pPiece : game.m_pieces) {
         if (!IsSameKindAndSide(*pPiece, mover) || pPiece->m_nX != mover.m_nX)
             continue;
         ++count.nOnFile;
@@ -92,8 +91,7 @@ FileCount CountOnFile(const CChessGame& game, const CChessPiece& mover)
 int CountFilesOfSoldierPairs(const CChessGame& game, const CChessPiece& mover)
 {
     std::array<int, CChessBoard::kFiles> soldiersOnFile{};
-    for (auto pos = game.m_pieces.GetHeadPosition(); pos;) {
-        const CChessPiece* pPiece = game.m_pieces.GetNext(pos);
+    for (const CChessPiece* pPiece : game.m_pieces) {
         if (IsSameKindAndSide(*pPiece, mover))
             ++soldiersOnFile[static_cast<std::size_t>(pPiece->m_nX)];
     }

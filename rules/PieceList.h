@@ -2,6 +2,7 @@
 
 #include "ChessPiece.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,39 @@ public:
 
     POSITION GetHeadPosition() const { return m_pieces.empty() ? nullptr : m_pieces.data(); }
     CChessPiece* GetNext(POSITION& pos) const;
+
+    // Head to tail, for a range `for`: each element is a CChessPiece*. Removing a piece ends
+    // the walk's validity.
+    class const_iterator
+    {
+    public:
+        using value_type = CChessPiece*;
+        using difference_type = std::ptrdiff_t;
+
+        const_iterator() = default;
+        explicit const_iterator(POSITION pos)
+            : m_pos(pos)
+        {
+        }
+        CChessPiece* operator*() const { return m_pos->get(); }
+        const_iterator& operator++()
+        {
+            ++m_pos;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator previous = *this;
+            ++m_pos;
+            return previous;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        POSITION m_pos = nullptr;
+    };
+    const_iterator begin() const { return const_iterator(m_pieces.data()); }
+    const_iterator end() const { return const_iterator(m_pieces.data() + m_pieces.size()); }
 
     int GetCount() const { return static_cast<int>(m_pieces.size()); }
     CChessPiece* GetAt(int nIndex) const

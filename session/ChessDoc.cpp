@@ -2,8 +2,8 @@
 
 #include "MoveStepDlg.h"
 #include "NewGameDlg.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
 #include <QTcpServer>
@@ -50,7 +50,7 @@ int CChessDoc::OnNewDocument()
         return 1;
     // Counted as a game operation so that nothing ends or replaces the game while the
     // question is open: the answer is about the game the user saw.
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     if (AfxMessageBox(ids::IDP_QUIT_GAME) == ids::IDYES)
         EndGame();
     return 1;
@@ -65,12 +65,12 @@ void CChessDoc::SetView(IDocumentView* pView)
 
 void CChessDoc::NewGame()
 {
-    if (m_nGameCalls > 0) {
+    if (m_deferral.IsGameCallRunning()) {
         RunWhenGameIdle([this] { NewGame(); });
         return;
     }
     // A partner who connects while the dialog is open is served once the choice is known.
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     CNewGameDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;
@@ -104,15 +104,15 @@ void CChessDoc::EndGame()
 {
     if (!m_pGame)
         return;
-    if (m_nGameCalls > 0) {
+    if (m_deferral.IsGameCallRunning()) {
         // The game is still showing a message box of its own; it must outlive that call.
-        HoldForThisGame([this] { EndGame(); });
+        m_deferral.RunWhenIdle([this] { EndGame(); }, CGameDeferral::Scope::ThisGame);
         return;
     }
     if (!m_bLocal)
         CloseConnection();
     m_pGame.reset();
-    ++m_nEndedGames;
+    m_deferral.OnGameEnded();
     ClearRefusal();
     UpdateAccepting();
     UpdateAllViews();
@@ -122,9 +122,9 @@ void CChessDoc::EndGame()
 
 void CChessDoc::PickAt(int x, int y)
 {
-    if (!m_pGame || m_nGameOperations > 0 || !CChessBoard::IsOnBoard(x, y))
+    if (!m_pGame || m_deferral.IsOperationRunning() || !CChessBoard::IsOnBoard(x, y))
         return;
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     if (IsLocalPlayersTurn())
         m_pGame->SelectAt(x, y);
 }
@@ -133,11 +133,11 @@ void CChessDoc::DropAt(int x, int y)
 {
     // The board takes no input while a game operation has a message box open; anything that
     // still gets here then is refused rather than nested.
-    if (!m_pGame || m_nGameOperations > 0 || !CChessBoard::IsOnBoard(x, y))
+    if (!m_pGame || m_deferral.IsOperationRunning() || !CChessBoard::IsOnBoard(x, y))
         return;
     if (!IsLocalPlayersTurn() || !m_pGame->m_pSelected)
         return;
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     MoveAndRelay(m_pGame->m_pSelected, x, y);
     // A refused drop restarts the mover's clock; a game ended by a drop waits for the user's
     // Game > New Game.
@@ -154,12 +154,12 @@ int CChessDoc::HasSelection() const
 
 void CChessDoc::EnterMove()
 {
-    if (m_nGameOperations > 0)
+    if (m_deferral.IsOperationRunning())
         return;
     CMoveStepDlg dlg;
     if (dlg.DoModal() != ids::IDOK || !m_pGame)
         return;
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     const std::string text = dlg.m_strStep.toStdString();
     CChessPiece* pPiece = nullptr;
     int x = 0;
@@ -188,8 +188,9 @@ void CChessDoc::ReceiveMove(std::string_view text)
 {
     if (!m_pGame)
         return;
-    if (m_nGameOperations > 0)
-        HoldForThisGame([this, strText = std::string(text)] { ApplyReceivedMove(strText); });
+    if (m_deferral.IsOperationRunning())
+        m_deferral.RunWhenIdle([this, strText = std::string(text)] { ApplyReceivedMove(strText); },
+            CGameDeferral::Scope::ThisGame);
     else
         ApplyReceivedMove(text);
 }
@@ -198,7 +199,7 @@ void CChessDoc::ApplyReceivedMove(std::string_view text)
 {
     if (!m_pGame)
         return;
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     CChessPiece* pPiece = nullptr;
     int x = 0;
     int y = 0;
@@ -269,43 +270,15 @@ void CChessDoc::FinishTextMove()
 
 void CChessDoc::RunWhenGameIdle(std::function<void()> action)
 {
-    if (m_nGameOperations == 0 && !m_bRunningHeld) {
-        action();
-        return;
-    }
-    m_heldActions.push_back(std::move(action));
+    m_deferral.RunWhenIdle(std::move(action));
 }
 
 void CChessDoc::RunCommand(std::function<void()> command)
 {
-    RunWhenGameIdle([this, command = std::move(command)] {
-        CGameOperation operation(*this);
+    m_deferral.RunWhenIdle([this, command = std::move(command)] {
+        CGameOperation operation(m_deferral);
         command();
     });
-}
-
-// A text or request that arrived for one game must not act on the next one.
-void CChessDoc::HoldForThisGame(std::function<void()> action)
-{
-    RunWhenGameIdle([this, nEndedGames = m_nEndedGames, action = std::move(action)] {
-        if (m_nEndedGames == nEndedGames)
-            action();
-    });
-}
-
-// Runs the held actions in the order they were asked for. One that starts a game operation,
-// or asks for further actions, only adds to this queue, so the stack never grows with it.
-void CChessDoc::RunHeldActions()
-{
-    if (m_bRunningHeld)
-        return;
-    m_bRunningHeld = 1;
-    while (!m_heldActions.empty()) {
-        std::function<void()> action = std::move(m_heldActions.front());
-        m_heldActions.erase(m_heldActions.begin());
-        action();
-    }
-    m_bRunningHeld = 0;
 }
 
 bool CChessDoc::IsLocalPlayersTurn() const
@@ -334,9 +307,7 @@ int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y)
 {
     // The notation describes the position before the move.
     NotatedMove move = NotateMove(*m_pGame, pPiece, x, y);
-    ++m_nGameCalls;
-    const int bMoved = m_pGame->MovePiece(pPiece, x, y);
-    --m_nGameCalls;
+    const int bMoved = m_deferral.CallGame([&] { return m_pGame->MovePiece(pPiece, x, y); });
     if (bMoved) {
         m_record.AddMove(std::move(move));
         if (m_pView)
@@ -347,10 +318,7 @@ int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y)
 
 int CChessDoc::CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y)
 {
-    ++m_nGameCalls;
-    const int bParsed = m_pGame->ParseMove(text, pPiece, x, y);
-    --m_nGameCalls;
-    return bParsed;
+    return m_deferral.CallGame([&] { return m_pGame->ParseMove(text, pPiece, x, y); });
 }
 
 void CChessDoc::UpdateAllViews()

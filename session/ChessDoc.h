@@ -1,17 +1,17 @@
 #pragma once
 
 #include "DocumentView.h"
+#include "GameDeferral.h"
 #include "MoveFramer.h"
+#include "SocketNotifier.h"
 #include "ViewDocument.h"
 #include "rules/ChessGame.h"
 #include "rules/GameRecord.h"
 
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 class QHostAddress;
 class QTcpServer;
@@ -21,15 +21,17 @@ class QTcpSocket;
 // board or over the network with one player on each of two machines. Every user action and
 // every text from the partner reaches the game through it; it gates who may act, relays
 // local moves to the partner, keeps the clocks in step with the turn and ends the game when
-// the game reports that it is over.
-class CChessDoc : public QObject, public IViewDocument
+// the game reports that it is over. What would end or replace the game while one of its
+// operations shows a message box waits in m_deferral; the sockets' signals reach it through
+// m_sockets.
+class CChessDoc : public IViewDocument
 {
 public:
     static constexpr int kDefaultPort = 4000;
 
     // Local play and the acceptor role preselected; `nPort` is where an acceptor listens.
     explicit CChessDoc(int nPort = kDefaultPort);
-    ~CChessDoc() override;
+    ~CChessDoc();
 
     // ---- Session half ----
 
@@ -68,9 +70,8 @@ public:
 
     // Runs `action` now, or, while a game operation is on the stack (it may be showing a
     // message box whose nested loop delivered the notification that asks for `action`),
-    // after the outermost one has returned; held actions run in the order asked for, and an
-    // action asked for while they run joins the end of the queue. For anything that ends or
-    // replaces the game; a held action must read the state afresh.
+    // after the outermost one has returned, as CGameDeferral::RunWhenIdle says. For anything
+    // that ends or replaces the game; a held action must read the state afresh.
     void RunWhenGameIdle(std::function<void()> action);
     // A command that starts, ends or replaces a game (New Game, Connect to): run like a held
     // action, so that one reached while a message box of the document is open waits for its
@@ -122,36 +123,13 @@ public:
 private:
     // ---- Session half ----
 
-    // Marks a document operation that works on the game, or waits for the user, as running.
-    // Actions asked for meanwhile (RunWhenGameIdle) are held; they run once the outermost
-    // operation is done.
-    class CGameOperation
-    {
-    public:
-        explicit CGameOperation(CChessDoc& doc)
-            : m_doc(doc)
-        {
-            ++m_doc.m_nGameOperations;
-        }
-        ~CGameOperation()
-        {
-            if (--m_doc.m_nGameOperations == 0)
-                m_doc.RunHeldActions();
-        }
-        CGameOperation(const CGameOperation&) = delete;
-        CGameOperation& operator=(const CGameOperation&) = delete;
-
-    private:
-        CChessDoc& m_doc;
-    };
-
     // Local play, or the local player's turn in a network game: who may move now.
     bool IsLocalPlayersTurn() const;
     // A local move (drop or typed): the rules' test, the move and, in a network game, the
     // move message to the partner (also for a move onto a general). 1 when it was made.
     int MoveAndRelay(CChessPiece* pPiece, int x, int y);
-    // The game calls that may show a message box, counted in m_nGameCalls. Every move of the
-    // game is made here, and written into the record when it was made.
+    // The game calls that may show a message box, each run by m_deferral.CallGame. Every move
+    // of the game is made here, and written into the record when it was made.
     int CallMovePiece(CChessPiece* pPiece, int x, int y);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
@@ -165,21 +143,26 @@ private:
     // The end of a typed or received move: EndGame then NewGame when it ended the game, else
     // ShowTurn.
     void FinishTextMove();
-    // RunWhenGameIdle, but dropped when the game running now has ended by then.
-    void HoldForThisGame(std::function<void()> action);
-    void RunHeldActions();
     void UpdateAllViews();
     // A new game was created: the record starts empty.
     void StartRecord();
 
-    int m_nGameOperations = 0; // game operations now on the stack
-    int m_nGameCalls = 0; // of those, calls into the game object still running
-    int m_bRunningHeld = 0; // the held actions are being run
-    int m_nEndedGames = 0; // games ended so far: tells a held request which game it was for
+    CGameDeferral m_deferral;
     int m_bRefusalShown = 0; // the status bar names a refused move of the partner
-    std::vector<std::function<void()>> m_heldActions;
 
     // ---- Network half ----
+    // The acceptor's partner connection: none before the first acceptor set-up; Listening
+    // while it has no partner (it waits for one only in the acceptor role with no game
+    // running); Asking while the side question is open for the partner it took off the listen
+    // queue; Playing the game with that partner, until CloseConnection lets the partner go.
+    enum class AcceptorState
+    {
+        None,
+        Listening,
+        Asking,
+        Playing
+    };
+
     // The connector's socket: prepared by a set-up (Ready), connected by "Connect to"
     // (Connecting, then Playing), closed at the end of its game (Closed).
     enum class ConnectorState
@@ -218,18 +201,14 @@ private:
     void StartNetworkGame();
     void ArmPartnerSocket(QTcpSocket* pSocket);
     void BeginConnection();
-    void ReadFromPartner(unsigned nConnection);
-    void OnPartnerClosed(unsigned nConnection);
-    // Lets go of a socket without deleting it inside a signal of its own: the close text
-    // first when `bSendClose`, then the connection is closed once what is queued is written.
-    void ReleaseSocket(QTcpSocket* pSocket, bool bSendClose);
+    void ReadFromPartner();
+    void OnPartnerClosed();
 
     CMoveFramer m_framer;
+    AcceptorState m_nAcceptorState = AcceptorState::None;
     ConnectorState m_nConnectorState = ConnectorState::None;
-    // Counts partner connections: a notification held for later acts only if the connection
-    // it came from is still the current one.
-    unsigned m_nConnection = 0;
-    // Receives every socket signal and parents the sockets being closed. Declared last, so
-    // it goes first when the document is destroyed: no signal reaches a half-destroyed one.
-    QObject m_socketReceiver;
+    // Declared last, so it goes first when the document is destroyed: no signal reaches a
+    // half-destroyed document.
+    CSocketNotifier m_sockets{
+        [this](QObject* pSocket, int nEvent) { OnSocketNotify(pSocket, nEvent); }};
 };

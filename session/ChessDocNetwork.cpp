@@ -3,8 +3,8 @@
 #include "NetConfigDlg.h"
 #include "WaitReplyDlg.h"
 #include "platform/HostIdentity.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
 #include <QHostAddress>
@@ -23,11 +23,6 @@ constexpr int kConnectTimeoutMs = 5000;
 // What one read takes from the connection at most; a partner sending faster than the game
 // reads is held back by the connection itself.
 constexpr qint64 kReadBufferSize = 4096;
-
-bool IsConnected(const QTcpSocket* pSocket)
-{
-    return pSocket && pSocket->state() == QAbstractSocket::ConnectedState;
-}
 
 bool ParseIPv4(const QString& strText, QHostAddress& address)
 {
@@ -60,7 +55,7 @@ int CChessDoc::SetupNetwork(int bAcceptor)
     } else {
         if (m_nConnectorState == ConnectorState::Playing)
             CloseConnection();
-        ReleaseSocket(m_hConnectSocket.release(), false);
+        m_sockets.Release(std::move(m_hConnectSocket), false);
         m_hConnectSocket = std::make_unique<QTcpSocket>();
         m_hConnectSocket->setReadBufferSize(kReadBufferSize);
         m_nConnectorState = ConnectorState::Ready;
@@ -86,23 +81,18 @@ int CChessDoc::ListenForPartner(const QString& strAddress)
         AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strReason});
         return 0;
     }
-    if (m_hListenSocket) {
-        m_hListenSocket->close();
-        QObject::disconnect(m_hListenSocket.get(), nullptr, &m_socketReceiver, nullptr);
-        m_hListenSocket->setParent(&m_socketReceiver);
-        m_hListenSocket.release()->deleteLater();
-    }
-    QTcpServer* pListen = pServer.get();
-    QObject::connect(pListen, &QTcpServer::newConnection, &m_socketReceiver,
-        [this, pListen] { OnSocketNotify(pListen, ids::FD_ACCEPT); });
+    m_sockets.Release(std::move(m_hListenSocket));
+    m_sockets.Arm(pServer.get());
     m_hListenSocket = std::move(pServer);
+    if (m_nAcceptorState == AcceptorState::None)
+        m_nAcceptorState = AcceptorState::Listening;
     return 1;
 }
 
 void CChessDoc::OnConnectTo()
 {
     // Every message box on the way counts: nothing starts or replaces a game until it is done.
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     CConnectDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;
@@ -141,7 +131,7 @@ void CChessDoc::OnConnectTo()
     AfxMessageBox(m_bLocalRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK);
     if (!IsConnected(pSocket)) {
         // Gone before the game began: no game without a connection.
-        ReleaseSocket(m_hConnectSocket.release(), false);
+        m_sockets.Release(std::move(m_hConnectSocket), false);
         m_nConnectorState = ConnectorState::Closed;
         AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
         return;
@@ -209,11 +199,10 @@ void CChessDoc::OnSocketNotify(QObject* pSocket, int nEvent)
     }
     if ((nEvent != ids::FD_READ && nEvent != ids::FD_CLOSE) || pSocket != PartnerSocket())
         return;
-    const unsigned nConnection = m_nConnection;
     if (nEvent == ids::FD_READ)
-        RunWhenGameIdle([this, nConnection] { ReadFromPartner(nConnection); });
+        m_deferral.RunWhenIdle([this] { ReadFromPartner(); }, CGameDeferral::Scope::ThisConnection);
     else
-        RunWhenGameIdle([this, nConnection] { OnPartnerClosed(nConnection); });
+        m_deferral.RunWhenIdle([this] { OnPartnerClosed(); }, CGameDeferral::Scope::ThisConnection);
 }
 
 void CChessDoc::CloseConnection()
@@ -221,11 +210,12 @@ void CChessDoc::CloseConnection()
     bool bClosed = false;
     if (m_hPeerSocket) {
         // A partner still waiting for its side reply gets no close text.
-        ReleaseSocket(m_hPeerSocket.release(), m_pGame != nullptr);
+        m_sockets.Release(std::move(m_hPeerSocket), m_nAcceptorState == AcceptorState::Playing);
+        m_nAcceptorState = AcceptorState::Listening;
         bClosed = true;
     }
     if (m_nConnectorState == ConnectorState::Playing) {
-        ReleaseSocket(m_hConnectSocket.release(), true);
+        m_sockets.Release(std::move(m_hConnectSocket), true);
         m_nConnectorState = ConnectorState::Closed;
         bClosed = true;
     }
@@ -246,7 +236,7 @@ void CChessDoc::SendToPartner(std::string_view bytes)
 
 bool CChessDoc::IsWaitingForPartner() const
 {
-    return m_bAcceptor && !m_bLocal && !m_pGame && !m_hPeerSocket && m_hListenSocket
+    return m_nAcceptorState == AcceptorState::Listening && m_bAcceptor && !m_bLocal && !m_pGame
         && m_hListenSocket->isListening();
 }
 
@@ -267,12 +257,8 @@ void CChessDoc::UpdateAccepting()
     }
     m_hListenSocket->resumeAccepting();
     // One taken off the queue before accepting paused has had its notification already.
-    if (m_hListenSocket->hasPendingConnections()) {
-        QTcpServer* pListen = m_hListenSocket.get();
-        QMetaObject::invokeMethod(
-            &m_socketReceiver, [this, pListen] { OnSocketNotify(pListen, ids::FD_ACCEPT); },
-            Qt::QueuedConnection);
-    }
+    if (m_hListenSocket->hasPendingConnections())
+        m_sockets.PostAccept(m_hListenSocket.get());
 }
 
 // A connection at any other time than the wait for a partner stays queued, and whatever game
@@ -294,6 +280,7 @@ void CChessDoc::AcceptPartner()
     }
     pPartner->setParent(nullptr);
     m_hPeerSocket.reset(pPartner);
+    m_nAcceptorState = AcceptorState::Asking;
     // One partner at a time: whoever else connects waits in the queue.
     UpdateAccepting();
     AskSideAndStart();
@@ -316,14 +303,14 @@ void CChessDoc::AskSideAndStart()
 {
     // A game operation while the question is open: what the partner sends or does meanwhile,
     // and any command that would start another game, waits for the answer.
-    CGameOperation operation(*this);
+    CGameOperation operation(m_deferral);
     QTcpSocket* pSocket = m_hPeerSocket.get();
     BeginConnection();
-    const unsigned nConnection = m_nConnection;
+    const unsigned nConnection = m_deferral.CurrentConnection();
     // Armed before the question, so that a partner who leaves meanwhile is noticed.
     ArmPartnerSocket(pSocket);
     const int nAnswer = AfxMessageBox(ids::IDP_ASK_RED);
-    if (nConnection != m_nConnection)
+    if (nConnection != m_deferral.CurrentConnection())
         return;
     if (IsConnected(pSocket)) {
         // Whatever came before the partner knew its side is no move of this game.
@@ -334,12 +321,13 @@ void CChessDoc::AskSideAndStart()
         pSocket->write(&chReply, 1);
         pSocket->flush();
         // The write itself may find the partner gone, and the connection let go of at once.
-        if (nConnection == m_nConnection && IsConnected(pSocket)) {
+        if (nConnection == m_deferral.CurrentConnection() && IsConnected(pSocket)) {
+            m_nAcceptorState = AcceptorState::Playing;
             StartNetworkGame();
             return;
         }
     }
-    if (nConnection == m_nConnection)
+    if (nConnection == m_deferral.CurrentConnection())
         CloseConnection();
     AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
 }
@@ -358,36 +346,28 @@ void CChessDoc::StartNetworkGame()
 void CChessDoc::ArmPartnerSocket(QTcpSocket* pSocket)
 {
     pSocket->setReadBufferSize(kReadBufferSize);
-    QObject::connect(pSocket, &QTcpSocket::readyRead, &m_socketReceiver,
-        [this, pSocket] { OnSocketNotify(pSocket, ids::FD_READ); });
-    QObject::connect(pSocket, &QTcpSocket::disconnected, &m_socketReceiver,
-        [this, pSocket] { OnSocketNotify(pSocket, ids::FD_CLOSE); });
-    // A reset connection may report only its error; the socket is alive while it does.
-    QObject::connect(pSocket, &QTcpSocket::errorOccurred, &m_socketReceiver,
-        [this, pSocket](QAbstractSocket::SocketError) {
-            if (!IsConnected(pSocket))
-                OnSocketNotify(pSocket, ids::FD_CLOSE);
-        });
+    m_sockets.Arm(pSocket);
 }
 
 // A new partner connection begins, or the current one ended: what was held for the old one
 // is void, and its unread bytes with it.
 void CChessDoc::BeginConnection()
 {
-    ++m_nConnection;
+    m_deferral.OnConnectionChanged();
     m_framer.Reset();
 }
 
-void CChessDoc::ReadFromPartner(unsigned nConnection)
+void CChessDoc::ReadFromPartner()
 {
     QTcpSocket* pSocket = PartnerSocket();
-    if (nConnection != m_nConnection || !pSocket)
+    if (!pSocket)
         return;
+    const unsigned nConnection = m_deferral.CurrentConnection();
     const QByteArray bytes = pSocket->readAll();
     m_framer.Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     // Each message in turn, while the game it came for runs; one that ends the game ends
     // the connection, and what followed it is dropped with it.
-    while (nConnection == m_nConnection) {
+    while (nConnection == m_deferral.CurrentConnection()) {
         std::optional<std::string> strMessage = m_framer.Next();
         if (!strMessage)
             return;
@@ -396,35 +376,17 @@ void CChessDoc::ReadFromPartner(unsigned nConnection)
     }
 }
 
-void CChessDoc::OnPartnerClosed(unsigned nConnection)
+void CChessDoc::OnPartnerClosed()
 {
-    if (nConnection != m_nConnection)
-        return;
     if (!m_pGame || m_bLocal) {
         CloseConnection();
         return;
     }
     // A dropped connection may report itself twice: the second report waits for this box,
     // and by then the connection is no longer the current one.
-    CGameOperation operation(*this);
+    const unsigned nConnection = m_deferral.CurrentConnection();
+    CGameOperation operation(m_deferral);
     AfxMessageBox(ids::IDP_OPPONENT_CLOSED);
-    if (nConnection == m_nConnection)
+    if (nConnection == m_deferral.CurrentConnection())
         EndGame();
-}
-
-void CChessDoc::ReleaseSocket(QTcpSocket* pSocket, bool bSendClose)
-{
-    if (!pSocket)
-        return;
-    QObject::disconnect(pSocket, nullptr, &m_socketReceiver, nullptr);
-    pSocket->setParent(&m_socketReceiver);
-    if (bSendClose && IsConnected(pSocket)) {
-        pSocket->write(kCloseText.data(), static_cast<qint64>(kCloseText.size()));
-        pSocket->flush();
-    }
-    pSocket->disconnectFromHost();
-    if (pSocket->state() == QAbstractSocket::UnconnectedState)
-        pSocket->deleteLater();
-    else
-        QObject::connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
 }

@@ -1,7 +1,7 @@
 #include "ConnectDlg.h"
 
-#include "TemplateDlg.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,7 +13,7 @@ constexpr int nMaxPort = 65535;
 } // namespace
 
 CConnectDlg::CConnectDlg(QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_CONNECT, pParent)
 {
     CDialogTemplate dlgTemplate(*this, QStringLiteral("Connect To Other Program"), 157, 84);
     dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 33, 60, 37, 14, true);

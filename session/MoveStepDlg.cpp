@@ -1,7 +1,7 @@
 #include "MoveStepDlg.h"
 
-#include "TemplateDlg.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QLineEdit>
 
@@ -11,7 +11,7 @@ constexpr int nMaxStepLength = 64;
 } // namespace
 
 CMoveStepDlg::CMoveStepDlg(QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_MOVE_STEP, pParent)
 {
     CDialogTemplate dlgTemplate(*this, QStringLiteral("Move Step"), 110, 61);
     dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 14, 36, 34, 14, true);
@@ -32,10 +32,4 @@ void CMoveStepDlg::OnInitDialog()
 bool CMoveStepDlg::DoDataExchange(bool bSaveAndValidate)
 {
     return ExchangeText(bSaveAndValidate, m_pStep, m_strStep);
-}
-
-void CMoveStepDlg::OnOK()
-{
-    if (UpdateData(true))
-        CDialog::OnOK();
 }

@@ -7,7 +7,7 @@
 class QLineEdit;
 
 // Move Step (template 132): one typed move text, not validated here. Opens with the focus in
-// the field.
+// the field; OK (CDialog::OnOK) reads the field once and ends the dialog.
 class CMoveStepDlg : public CDialog
 {
 public:
@@ -18,7 +18,6 @@ public:
 protected:
     void OnInitDialog() override;
     bool DoDataExchange(bool bSaveAndValidate) override;
-    void OnOK() override;
 
 private:
     QLineEdit* m_pStep; // 1000

@@ -1,14 +1,14 @@
 #include "NetConfigDlg.h"
 
-#include "TemplateDlg.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QLineEdit>
 #include <limits>
 
 CNetConfigDlg::CNetConfigDlg(
     const QString& strHostName, const QString& strIPAddress, int nPort, QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_NET_CONFIG, pParent)
     , m_strHostName(strHostName)
     , m_strIPAddress(strIPAddress)
     , m_nPort(nPort)

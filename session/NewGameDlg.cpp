@@ -1,14 +1,14 @@
 #include "NewGameDlg.h"
 
-#include "TemplateDlg.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
 
 CNewGameDlg::CNewGameDlg(QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_NEW_GAME, pParent)
 {
     CDialogTemplate dlgTemplate(*this, QStringLiteral("New Game"), 167, 122);
     dlgTemplate.AddButton(ids::IDOK, QStringLiteral("OK"), 64, 97, 38, 14, true);

@@ -1,8 +1,8 @@
 #include "WaitReplyDlg.h"
 
-#include "TemplateDlg.h"
-#include "platform/ResourceIds.h"
-#include "platform/StringTable.h"
+#include "platform/DialogTemplate.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/StringTable.h"
 
 CWaitReplyDlg::CWaitReplyDlg(QWidget* pParent)
     : CDialog(pParent)

@@ -1,29 +1,17 @@
 #include "AboutDlg.h"
 
 #include "VersionInfo.h"
-#include "platform/ResourceIds.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Screen.h"
 #include "platform/WindowRect.h"
-#include "session/TemplateDlg.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QApplication>
 #include <QLabel>
 
-namespace {
-
-QString VersionString(std::string_view name)
-{
-    const std::optional<std::string_view> value
-        = VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name));
-    return value ? QString::fromUtf8(*value) : QString();
-}
-
-} // namespace
-
 CAboutDlg::CAboutDlg(QWidget* pParent)
-    : CDialog(pParent)
+    : CDialog(ids::IDD_ABOUTBOX, pParent)
 {
-    setObjectName(QString::number(ids::IDD_ABOUTBOX));
     CDialogTemplate dlgTemplate(*this, QStringLiteral("About chess"), 200, 82);
     // A static icon takes the size of its 32 x 32 icon wherever the template places it.
     QLabel* pIcon = dlgTemplate.AddLabel(QString(), 11, 17, 18, 20, false);
@@ -43,11 +31,12 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
 void CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const QString strDescription = QStringLiteral("About %1").arg(VersionString("FileDescription"));
+    const QString strDescription
+        = QStringLiteral("About %1").arg(QString::fromUtf8(kFileDescription));
     m_wndDescription->setText(strDescription);
     setWindowTitle(strDescription);
-    m_wndVersion->setText(QStringLiteral("Version %1").arg(VersionString("ProductVersion")));
-    m_wndCopyright->setText(VersionString("LegalCopyright"));
+    m_wndVersion->setText(QStringLiteral("Version %1").arg(QString::fromUtf8(kProductVersion)));
+    m_wndCopyright->setText(QString::fromUtf8(kLegalCopyright));
 
     // Centred by the box's window rectangle, border included, which the window system tells
     // before the box is first shown.

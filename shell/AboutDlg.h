@@ -9,8 +9,7 @@ class QRect;
 class QSize;
 
 // Help > About (template 100): the description, product version and copyright text of the
-// running build, read from its version information each time the box opens, and the
-// program's icon. OK, Enter, Esc and the close box end it.
+// build (shell/VersionInfo.h), and the program's icon. OK, Enter, Esc and the close box end it.
 class CAboutDlg : public CDialog
 {
 public:

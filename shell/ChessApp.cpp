@@ -4,8 +4,9 @@
 #include "MainFrame.h"
 #include "ViewAids.h"
 #include "platform/Picture.h"
-#include "platform/ResourceIds.h"
-#include "platform/StringTable.h"
+#include "platform/QtMessageBox.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/StringTable.h"
 #include "resources/ResourcePaths.h"
 #include "view/ChessView.h"
 
@@ -29,6 +30,8 @@ CChessApp::~CChessApp()
 
 int CChessApp::InitInstance()
 {
+    // Boxes are Qt's from here on, unless a test has put its own presenter in front.
+    SetDefaultMessageBoxPresenter(&GetQtMessageBoxPresenter());
     // Set before the New Game dialog, whose caption shows it.
     QIcon icon;
     for (const char* szPath : res::ICONS)

@@ -20,10 +20,11 @@ public:
     CChessApp(const CChessApp&) = delete;
     CChessApp& operator=(const CChessApp&) = delete;
 
-    // Start-up: the document, the hidden frame with the board view and the status bar, the
-    // document's new-document step, the view's first update (which runs the New Game dialog
-    // before the frame appears), then the frame shown with its caption. Returns 1 whatever
-    // the dialog's outcome: the program then runs until the frame is closed.
+    // Start-up: the Qt message box made the default presenter, the document, the hidden frame with
+    // the board view and the status bar, the document's new-document step, the view's first update
+    // (which runs the New Game dialog before the frame appears), then the frame shown with its
+    // caption. Returns 1 whatever the dialog's outcome: the program then runs until the frame is
+    // closed.
     int InitInstance();
 
     // Game > New Game, Ctrl+N: at start-up creates the document, frame and view; later

@@ -1,6 +1,6 @@
 #include "KeyLockState.h"
 
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QGuiApplication>
 

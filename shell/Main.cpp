@@ -5,25 +5,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-namespace {
-
-QString VersionString(std::string_view name)
-{
-    const std::optional<std::string_view> value
-        = VerQueryValue(StringFileInfoKey(VerQueryTranslation(), name));
-    return value ? QString::fromUtf8(*value) : QString();
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     // The user's settings (the View menu's aids) are kept under this name.
     QCoreApplication::setOrganizationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationName(QStringLiteral("chess"));
-    QCoreApplication::setApplicationVersion(VersionString("ProductVersion"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(kProductVersion));
     QCommandLineParser parser;
-    parser.setApplicationDescription(VersionString("FileDescription"));
+    parser.setApplicationDescription(QString::fromUtf8(kFileDescription));
     // Qt's own options are single-dash words (-platform, -style, -reverse); read as clusters of
     // letters they would spell -h or -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

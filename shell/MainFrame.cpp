@@ -2,8 +2,8 @@
 
 #include "KeyLockState.h"
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
-#include "platform/StringTable.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/StringTable.h"
 
 #include <QAction>
 #include <QApplication>

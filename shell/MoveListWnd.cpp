@@ -1,10 +1,10 @@
 #include "MoveListWnd.h"
 
 #include "platform/HostIdentity.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
 #include "platform/Screen.h"
 #include "platform/WindowRect.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QClipboard>
 #include <QComboBox>

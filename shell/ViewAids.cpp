@@ -2,7 +2,7 @@
 
 #include "MainFrame.h"
 #include "MoveListWnd.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "session/ChessDoc.h"
 #include "view/ChessView.h"
 

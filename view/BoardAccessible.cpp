@@ -2,8 +2,8 @@
 
 #include "ChessView.h"
 #include "Clock.h"
-#include "platform/ResourceIds.h"
-#include "platform/StringTable.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/StringTable.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
 

@@ -1,6 +1,6 @@
 #include "BoardAids.h"
 
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/ChessGame.h"
 #include "rules/GameRecord.h"
 
@@ -37,8 +37,7 @@ const CChessPiece* AttackedGeneral(const CChessGame& game)
         = game.m_nSideToMove == 1 ? game.m_pNearGeneral : game.m_pFarGeneral;
     if (!pGeneral)
         return nullptr;
-    for (auto pos = game.m_pieces.GetHeadPosition(); pos;) {
-        const CChessPiece* pPiece = game.m_pieces.GetNext(pos);
+    for (const CChessPiece* pPiece : game.m_pieces) {
         if (pPiece->m_nSide != pGeneral->m_nSide
             && game.IsLegalMove(pPiece, pGeneral->m_nX, pGeneral->m_nY))
             return pGeneral;

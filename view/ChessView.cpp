@@ -5,8 +5,9 @@
 #include "ViewFrame.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
-#include "platform/StringTable.h"
 #include "platform/WindowRect.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/StringTable.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
@@ -148,10 +149,10 @@ void CChessView::OnInitialUpdate()
 
     // Made once: later updates leave the clocks where the first one put them.
     if (!m_pFarClock) {
-        m_pFarClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pFarClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
         m_pFarClock->setGeometry(ClockRect(!m_bTurned));
         m_pFarClock->show();
-        m_pNearClock = new CClock(kClockTimerID, m_pbBeep, this);
+        m_pNearClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
         m_pNearClock->setGeometry(ClockRect(m_bTurned));
         m_pNearClock->show();
         m_pFarClock->SetRed(!m_bNearSideRed);

@@ -102,7 +102,6 @@ public:
     static constexpr int kMargin = 32;
     static constexpr int kClockWidth = 100;
     static constexpr int kClockHeight = 30;
-    static constexpr unsigned kClockTimerID = 5;
 
     QImage m_bmpPieces; // the piece strip as loaded at the first paint, never altered
     int m_bButtonDown = 0;

@@ -1,8 +1,9 @@
 #include "Clock.h"
 
 #include "BoardAccessible.h"
-#include "platform/TickCount.h"
 #include "platform/Tone.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/TickCount.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -13,6 +14,8 @@ CClock::CClock(unsigned nTimerID, const int* pbBeep, QWidget* pParent)
     , m_nTimerID(nTimerID)
     , m_pbBeep(pbBeep)
 {
+    // Both clocks are the view's static controls with the control id 0xFFFF.
+    setObjectName(QString::number(ids::IDC_CLOCK));
     // The clock paints every one of its pixels, so nothing under it needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallBoardAccessibility();

@@ -51,9 +51,7 @@ void LegalitySweep(benchmark::State& state, std::span<const std::string_view> mo
         state.SkipWithError("the set-up moves were refused");
         return;
     }
-    std::vector<const CChessPiece*> pieces;
-    for (auto pos = game.m_pieces.GetHeadPosition(); pos;)
-        pieces.push_back(game.m_pieces.GetNext(pos));
+    const std::vector<const CChessPiece*> pieces(game.m_pieces.begin(), game.m_pieces.end());
 
     for (auto _ : state) {
         int nLegal = 0;

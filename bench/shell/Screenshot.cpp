@@ -1,8 +1,8 @@
 // Renders the main window a few moves into a local game, as the README shows it:
 // shell_screenshot <file.png>. The New Game dialog is answered through the dialog seam.
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
 #include "platform/Tone.h"
+#include "platform/core/ResourceIds.h"
 #include "shell/ChessApp.h"
 #include "shell/MainFrame.h"
 

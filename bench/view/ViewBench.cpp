@@ -2,6 +2,7 @@
 // grid lines and 32 ready-made piece pixmaps drawn bare with QPainter; and the repaint of one
 // move with every playing aid off and with all of them on.
 #include "resources/ResourcePaths.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 
@@ -104,19 +105,6 @@ void BM_ViewRepaintAfterMove(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ViewRepaintAfterMove)->Unit(benchmark::kMicrosecond);
-
-// Collects the region of every paint the view receives.
-class CPaintRecorder : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent*>(pEvent)->region();
-        return false;
-    }
-    QRegion m_painted;
-};
 
 // The red cannon's move from (1, 2) to (4, 2) made with the mouse on the shown view with
 // `aids` on: the region the release has the view repaint (the move's squares and whatever

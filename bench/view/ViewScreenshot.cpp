@@ -1,5 +1,7 @@
 // Writes the view with a game in progress to board-48.png and board-36.png in the folder given
 // as the first argument (default: the current folder), for looking at.
+#include "platform/Screen.h"
+#include "tests/support/ScopedSeam.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 void Shoot(QSize screenSize, const QString& path)
 {
-    CFakeScreen screen(screenSize);
+    const CScopedSeam<SetScreenSizeSource> screen([screenSize] { return screenSize; });
     CStandInDocument doc;
     doc.m_onNewGame = [&] { doc.StartGame(); };
     QWidget frame;

@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes from a partner, in arbitrary pieces, through the framing
 // and the move reader into a game, as a receiving copy handles them.
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
 #include "rules/MoveText.h"

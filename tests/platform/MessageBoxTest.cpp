@@ -1,8 +1,7 @@
-#include "platform/MessageBox.h"
-
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
-#include "tests/support/FakeMessageBox.h"
+#include "platform/QtMessageBox.h"
+#include "platform/core/ResourceIds.h"
+#include "tests/support/ScopedSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,29 +12,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-TEST(StringTable, HoldsTheMessageTexts)
-{
-    EXPECT_EQ(LoadString(ids::AFX_IDS_APP_TITLE), "chess");
-    EXPECT_EQ(LoadString(ids::IDP_OPPONENT_CLOSED), "Your opponent closed the game.");
-    EXPECT_EQ(LoadString(ids::IDP_RED_WINS), "Red side player wins!");
-    EXPECT_EQ(LoadString(ids::IDP_BLACK_WINS), "Black side player wins!");
-    EXPECT_EQ(LoadString(12345), "");
-    EXPECT_EQ(ButtonsOf(ids::IDP_QUIT_GAME), MessageButtons::YesNo);
-    EXPECT_EQ(ButtonsOf(ids::IDP_ASK_RED), MessageButtons::YesNo);
-    EXPECT_EQ(ButtonsOf(ids::IDP_RED_WINS), MessageButtons::Ok);
-}
-
-TEST(MessageBox, FillsArgumentsAndReturnsTheAnswer)
-{
-    CFakeMessageBox box;
-    box.m_answers = {ids::IDNO};
-    EXPECT_EQ(AfxMessageBox(ids::IDP_QUIT_GAME), ids::IDNO);
-    EXPECT_EQ(AfxMessageBox(ids::AFX_IDP_PARSE_INT_RANGE, {"1", "65535"}), ids::IDOK);
-    ASSERT_EQ(box.m_shown.size(), 2u);
-    EXPECT_EQ(box.m_shown[1].strText, "Please enter an integer between 1 and 65535.");
-    EXPECT_EQ(box.m_shown[0].buttons, MessageButtons::YesNo);
-}
 
 namespace {
 
@@ -74,10 +50,55 @@ void Answer(QMessageBox& box, QMessageBox::StandardButton button)
 
 } // namespace
 
+// Every box has the caption "chess" and its string's text; an OK box warns, a Yes/No box asks.
+TEST(MessageBox, ShowsCaptionTextIconAndButtonsOfItsString)
+{
+    struct LookCase
+    {
+        int nStringId;
+        const char* szArg1; // for %1 and %2, where the text has them
+        const char* szArg2;
+        const char* szText;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+    const LookCase kCases[] = {
+        {ids::IDP_RED_WINS, "", "", "Red side player wins!", QMessageBox::Warning, QMessageBox::Ok},
+        {ids::AFX_IDP_PARSE_INT_RANGE, "1", "65535", "Please enter an integer between 1 and 65535.",
+            QMessageBox::Warning, QMessageBox::Ok},
+        {ids::IDP_QUIT_GAME, "", "", "Do you want to quit this game?", QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No},
+        {ids::IDP_ASK_RED, "", "", "Do you want to be red side player?", QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No},
+    };
+    const CScopedSeam<SetMessageBoxPresenter> qtBoxes(&GetQtMessageBoxPresenter());
+    for (const LookCase& c : kCases) {
+        SCOPED_TRACE(c.nStringId);
+        CBoxUser user;
+        QString strCaption, strText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        user.m_steps = {[&](QMessageBox& box) {
+            strCaption = box.windowTitle();
+            strText = box.text();
+            icon = box.icon();
+            buttons = box.standardButtons();
+            Answer(box, c.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+        }};
+        AfxMessageBox(c.nStringId, {c.szArg1, c.szArg2});
+        EXPECT_TRUE(user.m_steps.empty());
+        EXPECT_EQ(strCaption.toStdString(), "chess");
+        EXPECT_EQ(strText.toStdString(), c.szText);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
 // While another application is active no window of the program is; boxes and dialogs are
 // still owned by the main window, or by the dialog open over it.
 TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
 {
+    const CScopedSeam<SetMessageBoxPresenter> qtBoxes(&GetQtMessageBoxPresenter());
     QWidget mainWnd;
     SetMainWindow(&mainWnd);
     CBoxUser user;
@@ -94,8 +115,8 @@ TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
     EXPECT_EQ(AfxMessageBox(ids::IDP_ASK_RED), ids::IDYES);
 
     QWidget* pDialogOwner = nullptr;
-    const ModalHandler previous
-        = SetModalHandler([&](CDialog& dlg) { pDialogOwner = dlg.parentWidget(); });
+    const CScopedSeam<SetModalHandler> modal(
+        [&](CDialog& dlg) { pDialogOwner = dlg.parentWidget(); });
     CDialog dlg;
     dlg.DoModal();
     EXPECT_EQ(pDialogOwner, &mainWnd);
@@ -115,7 +136,6 @@ TEST(MessageBox, IsOwnedByTheMainWindowOrTheDialogOverIt)
         Qt::QueuedConnection);
     over.exec();
     EXPECT_EQ(pDialogOwner, &over);
-    SetModalHandler(previous);
 
     EXPECT_EQ(user.m_owners, (std::vector<QWidget*>{nullptr, &mainWnd, &over}));
     SetMainWindow(nullptr);
@@ -145,6 +165,7 @@ class MessageBoxAnswer : public ::testing::TestWithParam<AnswerCase>
 TEST_P(MessageBoxAnswer, ComesFromTheButtonsOfTheBox)
 {
     const AnswerCase& c = GetParam();
+    const CScopedSeam<SetMessageBoxPresenter> qtBoxes(&GetQtMessageBoxPresenter());
     CBoxUser user;
     bool bStillOpen = false;
     user.m_steps = {[&](QMessageBox& box) {

@@ -1,10 +1,10 @@
 #include "rules/ChessGame.h"
 
-#include "platform/ResourceIds.h"
-#include "tests/support/FakeBoardView.h"
+#include "platform/core/ResourceIds.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/GameConsistency.h"
 #include "tests/support/GamePosition.h"
+#include "tests/support/RecordingBoardView.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>
@@ -113,7 +113,7 @@ protected:
     CChessPiece* At(int x, int y) const { return m_game.m_pBoard->GetPiece(x, y); }
 
     CFakeMessageBox m_box;
-    CFakeBoardView m_view;
+    CRecordingBoardView m_view;
     CChessGame m_game{1};
 
     void SetUp() override { m_game.m_pView = &m_view; }
@@ -205,7 +205,7 @@ TEST(ChessGame, CapturingAGeneralNamesTheWinner)
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         CFakeMessageBox box;
-        CFakeBoardView view;
+        CRecordingBoardView view;
         CChessGame game(row.bNearSideRed);
         game.m_pView = &view;
         // Each chariot stands on the file of the opposing general with nothing between.

@@ -43,8 +43,7 @@ class CReferencePosition
 public:
     explicit CReferencePosition(const CChessGame& game)
     {
-        for (auto pos = game.m_pieces.GetHeadPosition(); pos;) {
-            const CChessPiece* pPiece = game.m_pieces.GetNext(pos);
+        for (const CChessPiece* pPiece : game.m_pieces) {
             const Man man{KindOf(pPiece), pPiece->m_nSide, pPiece->m_nX, pPiece->m_nY};
             if (pPiece == game.m_pNearGeneral)
                 m_nearGeneral = man;
@@ -283,8 +282,7 @@ TEST(LegalityDifferential, AgreesWithTheReferenceOnRandomPlay)
                  ++nPly, ++nPositions) {
                 const CReferencePosition reference(game);
                 std::vector<Move> moves; // of the side to move, not onto a general
-                for (auto pos = game.m_pieces.GetHeadPosition(); pos;) {
-                    CChessPiece* pPiece = game.m_pieces.GetNext(pos);
+                for (CChessPiece* pPiece : game.m_pieces) {
                     const Man& man = *reference.At(pPiece->m_nX, pPiece->m_nY);
                     for (int x = 0; x < CChessBoard::kFiles; ++x) {
                         for (int y = 0; y < CChessBoard::kRanks; ++y) {

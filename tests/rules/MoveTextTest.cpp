@@ -2,7 +2,7 @@
 // it (mirroring, range check, the close text), and the writer's exact bytes.
 #include "rules/MoveText.h"
 
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/ChessGame.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/GameConsistency.h"

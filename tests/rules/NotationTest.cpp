@@ -148,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Notation,
 std::vector<BoardMove> LegalMoves(const CChessGame& game)
 {
     std::vector<BoardMove> moves;
-    for (auto pos = game.m_pieces.GetHeadPosition(); pos;) {
-        const CChessPiece* pPiece = game.m_pieces.GetNext(pos);
+    for (const CChessPiece* pPiece : game.m_pieces) {
         if (pPiece->m_nSide != game.m_nSideToMove)
             continue;
         for (int x = 0; x < CChessBoard::kFiles; ++x) {

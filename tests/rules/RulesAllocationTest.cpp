@@ -1,8 +1,8 @@
 // The operations run on every mouse press, move and release allocate nothing. This executable
 // replaces the global allocation functions to count the allocations of the calling thread.
 #include "rules/ChessGame.h"
-#include "tests/support/FakeBoardView.h"
 #include "tests/support/GameConsistency.h"
+#include "tests/support/RecordingBoardView.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -59,16 +59,16 @@ TEST(RulesAllocation, TheCounterSeesAllocations)
 
 TEST(RulesAllocation, GameOperationsAllocateNothing)
 {
-    CFakeBoardView view;
+    CRecordingBoardView view;
     CChessGame game(1);
     game.m_pView = &view;
     auto at = [&](int x, int y) { return game.m_pBoard->GetPiece(x, y); };
 
     EXPECT_EQ(AllocationsDuring([&] {
-        for (int i = 0; i < game.m_pieces.GetCount(); ++i) {
+        for (const CChessPiece* pPiece : game.m_pieces) {
             for (int x = 0; x < CChessBoard::kFiles; ++x) {
                 for (int y = 0; y < CChessBoard::kRanks; ++y)
-                    (void)game.IsLegalMove(game.m_pieces.GetAt(i), x, y);
+                    (void)game.IsLegalMove(pPiece, x, y);
             }
         }
     }),

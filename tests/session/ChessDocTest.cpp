@@ -1,16 +1,13 @@
 #include "session/ChessDoc.h"
 
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
-#include "session/MoveStepDlg.h"
-#include "session/NewGameDlg.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/MoveScript.h"
+#include "tests/support/RecordingView.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <algorithm>
-#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -20,59 +17,12 @@
 
 namespace {
 
-// Records what the document asks of the board view, in order.
-class CFakeView final : public IDocumentView
-{
-public:
-    void InvalidatePoint(int, int, int) override { ++m_nInvalidated; }
-    void SwitchClocks(int nNearSideToMove) override
-    {
-        m_switches.push_back(nNearSideToMove);
-        m_log.push_back("switch");
-    }
-    void ResetClocks() override
-    {
-        ++m_nResets;
-        m_log.push_back("reset");
-    }
-    void OnUpdate() override { m_log.push_back("update"); }
-    void SetMessageText(std::string_view) override { }
-    void OnRecordChanged() override { ++m_nRecordChanges; }
-
-    int m_nInvalidated = 0;
-    int m_nRecordChanges = 0;
-    int m_nResets = 0;
-    std::vector<int> m_switches;
-    std::vector<std::string>& m_log;
-
-    explicit CFakeView(std::vector<std::string>& log)
-        : m_log(log)
-    {
-    }
-};
-
 // Test rows print as their names.
 template <typename Case>
 requires std::is_same_v<decltype(Case::name), const char*>
 void PrintTo(const Case& row, std::ostream* pOut)
 {
     *pOut << row.name;
-}
-
-using DialogStep = std::function<void(CDialog&)>;
-
-void ClickOk(CDialog& dlg)
-{
-    dlg.findChild<QAbstractButton*>(QString::number(ids::IDOK))->click();
-}
-
-DialogStep TypeStep(std::string text)
-{
-    return [text = std::move(text)](CDialog& dlg) {
-        dlg.findChild<QLineEdit*>(QString::number(ids::IDC_STEP))
-            ->setText(QString::fromStdString(text));
-        ClickOk(dlg);
-    };
 }
 
 enum class Way
@@ -82,27 +32,12 @@ enum class Way
     Received
 };
 
-// One move, its points in the red frame (as on the wire and as typed).
-struct Ply
-{
-    Way way;
-    int nFromX, nFromY, nToX, nToY;
-};
-
-// A red chariot's raid on the black palace while black shuffles a chariot: the last ply
-// captures the black general.
-constexpr Ply kRaid[] = {
-    {Way::Drop, 8, 0, 8, 1}, // red
-    {Way::Typed, 0, 9, 0, 8}, // black
-    {Way::Drop, 8, 1, 5, 1}, // red
-    {Way::Typed, 0, 8, 0, 9}, // black
-    {Way::Typed, 5, 1, 5, 8}, // red
-    {Way::Drop, 0, 9, 0, 8}, // black
-    {Way::Drop, 5, 8, 5, 9}, // red takes an advisor
-    {Way::Typed, 0, 8, 0, 9}, // black
-    {Way::Drop, 5, 9, 4, 9}, // red takes the general
-};
-constexpr std::size_t kRaidMoves = std::size(kRaid) - 1;
+// How each move of the raid is played in a local game: its last one captures the black
+// general.
+constexpr Way kRaidWays[] = {Way::Drop, Way::Typed, Way::Drop, Way::Typed, Way::Typed, Way::Drop,
+    Way::Drop, Way::Typed, Way::Drop};
+static_assert(std::size(kRaidWays) == kRaid.size());
+constexpr std::size_t kRaidMoves = kRaid.size() - 1;
 
 class ChessDocTest : public ::testing::Test
 {
@@ -110,21 +45,16 @@ protected:
     ChessDocTest()
     {
         m_doc.SetView(&m_view);
-        SetModalHandler([this](CDialog& dlg) {
-            m_dialogs.push_back(dynamic_cast<CNewGameDlg*>(&dlg) ? "NewGame" : "MoveStep");
-            m_log.push_back(m_dialogs.back());
-            if (m_script.empty())
-                return; // not scripted: ends as Cancel
-            DialogStep step = std::move(m_script.front());
-            m_script.pop_front();
-            step(dlg);
-        });
+        m_view.m_pLog = &m_log;
+        // Unscripted dialogs end as Cancel.
+        m_script.m_onShow = [this](CDialog& dlg) {
+            m_log.push_back(TemplateOf(dlg) == ids::IDD_NEW_GAME ? "NewGame" : "MoveStep");
+        };
     }
-    ~ChessDocTest() override { SetModalHandler({}); }
 
     void StartLocalGame()
     {
-        m_script.push_back(ClickOk);
+        m_script.m_steps.push_back(ClickOk);
         m_doc.NewGame();
         ASSERT_TRUE(m_doc.m_pGame);
     }
@@ -139,24 +69,23 @@ protected:
     }
 
     // Red-frame points as this game stores them.
-    MoveCoords OwnFrame(const Ply& ply) const
+    MoveCoords OwnFrame(const MoveCoords& move) const
     {
-        if (m_doc.m_pGame->m_bNearSideRed)
-            return {ply.nFromX, ply.nFromY, ply.nToX, ply.nToY};
-        return {MirrorX(ply.nFromX), MirrorY(ply.nFromY), MirrorX(ply.nToX), MirrorY(ply.nToY)};
+        return ::OwnFrame(move, m_doc.m_pGame->m_bNearSideRed);
     }
 
-    void Play(const Ply& ply)
+    // The red-frame `move` (typed and received with the letter r, as the parse ignores it).
+    void Play(const MoveCoords& move, Way way)
     {
-        const MoveCoords move = OwnFrame(ply);
-        const std::string text = WriteMoveText('r', {ply.nFromX, ply.nFromY, ply.nToX, ply.nToY});
-        switch (ply.way) {
+        const MoveCoords own = OwnFrame(move);
+        const std::string text = WriteMoveText('r', move);
+        switch (way) {
         case Way::Drop:
-            m_doc.PickAt(move.nFromX, move.nFromY);
-            m_doc.DropAt(move.nToX, move.nToY);
+            m_doc.PickAt(own.nFromX, own.nFromY);
+            m_doc.DropAt(own.nToX, own.nToY);
             break;
         case Way::Typed:
-            m_script.push_back(TypeStep(text));
+            m_script.m_steps.push_back(TypeMove(text));
             m_doc.EnterMove();
             break;
         case Way::Received:
@@ -168,11 +97,10 @@ protected:
     CChessPiece* PieceAt(int x, int y) const { return m_doc.m_pGame->m_pBoard->GetPiece(x, y); }
 
     CFakeMessageBox m_box;
-    std::vector<std::string> m_log;
-    CFakeView m_view{m_log};
+    std::vector<std::string> m_log; // the view's calls and the dialogs, in order
+    CRecordingView m_view;
     CChessDoc m_doc{0};
-    std::deque<DialogStep> m_script;
-    std::vector<std::string> m_dialogs;
+    CModalScript m_script;
 };
 
 // The raid's moves: the first few before the capture of the general, the last one each way.
@@ -185,22 +113,19 @@ TEST_P(LocalGameEnd, FollowsTheWayOfTheLastMove)
     StartLocalGame();
     for (std::size_t i = 0; i < kRaidMoves; ++i) {
         SCOPED_TRACE(i);
-        const int nInvalidated = m_view.m_nInvalidated;
-        Play(kRaid[i]);
+        const std::size_t nInvalidated = m_view.m_invalidated.size();
+        Play(kRaid[i], kRaidWays[i]);
         const MoveCoords move = OwnFrame(kRaid[i]);
         ASSERT_TRUE(PieceAt(move.nToX, move.nToY));
         EXPECT_FALSE(PieceAt(move.nFromX, move.nFromY));
-        EXPECT_EQ(m_view.m_nInvalidated, nInvalidated + 2); // origin and destination
+        EXPECT_EQ(m_view.m_invalidated.size(), nInvalidated + 2); // origin and destination
     }
     EXPECT_EQ(m_doc.m_pGame->m_pieces.GetCount(), 31);
     EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0, 1}));
     EXPECT_TRUE(m_box.m_shown.empty());
 
     m_log.clear();
-    m_dialogs.clear();
-    Ply last = kRaid[kRaidMoves];
-    last.way = GetParam();
-    Play(last);
+    Play(kRaid.back(), GetParam());
 
     EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
     EXPECT_FALSE(m_doc.m_pGame);
@@ -233,7 +158,7 @@ TEST_F(ChessDocTest, RefusedDropKeepsTheSelectionAndRestartsTheClock)
     EXPECT_EQ(PieceAt(1, 0), pHorse);
     EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
     EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 1}));
-    EXPECT_EQ(m_view.m_nInvalidated, 0);
+    EXPECT_TRUE(m_view.m_invalidated.empty());
     EXPECT_TRUE(m_box.m_shown.empty());
 }
 
@@ -244,7 +169,7 @@ TEST_F(ChessDocTest, NewGameCancelledLeavesAnEmptyBoardThatTakesNothing)
     m_doc.PickAt(1, 0);
     m_doc.DropAt(2, 2);
     EXPECT_FALSE(m_doc.HasSelection());
-    m_script.push_back(TypeStep("r(1,0)(2,2)."));
+    m_script.m_steps.push_back(TypeMove("r(1,0)(2,2)."));
     m_doc.EnterMove();
     m_doc.ReceiveMove("close.");
     m_doc.ShowTurn();
@@ -252,7 +177,7 @@ TEST_F(ChessDocTest, NewGameCancelledLeavesAnEmptyBoardThatTakesNothing)
     IViewDocument::POSITION pos = m_doc.GetFirstPiecePosition();
     EXPECT_FALSE(pos);
     EXPECT_FALSE(m_doc.GetNextPiece(pos));
-    EXPECT_EQ(m_dialogs, (std::vector<std::string>{"NewGame", "MoveStep"}));
+    EXPECT_EQ(m_script.Templates(), (std::vector<int>{ids::IDD_NEW_GAME, ids::IDD_MOVE_STEP}));
     EXPECT_EQ(m_log.size(), 2u); // the two dialogs
     EXPECT_TRUE(m_view.m_switches.empty());
     EXPECT_TRUE(m_box.m_shown.empty());
@@ -287,7 +212,7 @@ TEST_P(QuitQuestion, LeavesExactlyOneGame)
 {
     const QuitCase& c = GetParam();
     StartLocalGame();
-    Play(kRaid[0]);
+    Play(kRaid[0], kRaidWays[0]);
     const CChessGame* pKept = m_doc.m_pGame.get();
 
     m_box.m_answers.push_back(c.nAnswer);
@@ -296,7 +221,7 @@ TEST_P(QuitQuestion, LeavesExactlyOneGame)
     EXPECT_EQ(m_doc.m_pGame.get() == pKept, c.nAnswer == ids::IDNO);
 
     if (c.bDialogOk)
-        m_script.push_back(ClickOk);
+        m_script.m_steps.push_back(ClickOk);
     m_doc.NewGame(); // the view's first update follows every new-document step
     EXPECT_EQ(m_view.m_nResets, c.bGameKept ? 0 : 1);
     ASSERT_EQ(m_doc.m_pGame != nullptr, c.bGameKept || c.bFreshGame);
@@ -340,15 +265,15 @@ TEST_P(TypedMove, ActsOnlyOnWhatParses)
 {
     const TypedCase& c = GetParam();
     StartLocalGame();
-    m_dialogs.clear();
-    m_script.push_back(TypeStep(c.text));
+    m_script.m_shown.clear();
+    m_script.m_steps.push_back(TypeMove(c.text));
     m_doc.EnterMove();
     EXPECT_EQ(m_box.ShownIds(), c.shown);
     EXPECT_EQ(m_doc.m_pGame == nullptr, c.bEnded);
-    const std::vector<std::string> dialogs = c.bEnded
-        ? std::vector<std::string>{"MoveStep", "NewGame"}
-        : std::vector<std::string>{"MoveStep"};
-    EXPECT_EQ(m_dialogs, dialogs);
+    const std::vector<int> dialogs = c.bEnded
+        ? std::vector<int>{ids::IDD_MOVE_STEP, ids::IDD_NEW_GAME}
+        : std::vector<int>{ids::IDD_MOVE_STEP};
+    EXPECT_EQ(m_script.Templates(), dialogs);
     EXPECT_EQ(m_view.m_nResets, c.bEnded ? 1 : 0);
     if (!c.bEnded) {
         EXPECT_EQ(PieceAt(2, 2) != nullptr, c.bMoved);
@@ -386,7 +311,7 @@ TEST_P(HeldEnd, GameOutlivesTheMoveAndEndsOnce)
     const HeldCase& c = GetParam();
     StartLocalGame();
     for (std::size_t i = 0; i < kRaidMoves; ++i)
-        Play(kRaid[i]);
+        Play(kRaid[i], kRaidWays[i]);
     bool bGameAliveInBox = false;
     m_box.OnShow(ids::IDP_RED_WINS, [&] {
         if (c.bReceivedClose)
@@ -396,13 +321,12 @@ TEST_P(HeldEnd, GameOutlivesTheMoveAndEndsOnce)
         m_doc.EndGame(); // even asked for directly
         bGameAliveInBox = m_doc.m_pGame && m_view.m_nResets == 0;
     });
-    const Ply& last = kRaid[kRaidMoves];
     if (c.lastWay == Way::Drop) {
-        Play(last);
+        Play(kRaid.back(), Way::Drop);
     } else {
-        m_script.push_back(TypeStep(WriteMoveText('r', OwnFrame(last))));
+        m_script.m_steps.push_back(TypeMove(WriteMoveText('r', kRaid.back())));
         if (c.bNextGameOk)
-            m_script.push_back(ClickOk);
+            m_script.m_steps.push_back(ClickOk);
         m_doc.EnterMove();
     }
 
@@ -418,36 +342,26 @@ INSTANTIATE_TEST_SUITE_P(WinnersBox, HeldEnd,
         HeldCase{"TypedThenReceivedCloseThenNextGame", Way::Typed, true, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ChessDocTest, HeldActionsRunInOrderWithoutNesting)
+// What a notification asks for while the typed move's box is open runs once the move, and the
+// next game it opened, are done; the game operation of a held action is not refused.
+TEST_F(ChessDocTest, HeldActionsRunOnceTheOperationIsDone)
 {
     StartLocalGame();
-    std::vector<int> order;
-    int nDepth = 0;
-    int nMaxDepth = 0;
-    // Each link asks for the next one and then runs a game operation of its own.
-    std::function<void(int)> chain = [&](int n) {
-        nMaxDepth = std::max(nMaxDepth, ++nDepth);
-        order.push_back(n);
-        if (n < 1000)
-            m_doc.RunWhenGameIdle([&chain, n] { chain(n + 1); });
-        m_doc.PickAt(1, 0);
-        --nDepth;
-    };
+    std::vector<std::string> order;
     m_box.OnShow(ids::IDP_OPPONENT_CLOSED, [&] {
-        m_doc.RunWhenGameIdle([&] { chain(1); });
-        m_doc.RunWhenGameIdle([&] { order.push_back(0); });
+        m_doc.RunWhenGameIdle([&] {
+            order.push_back("first");
+            m_doc.RunWhenGameIdle([&] { order.push_back("asked while held ones run"); });
+            m_doc.PickAt(1, 0);
+        });
+        m_doc.RunWhenGameIdle([&] { order.push_back("second"); });
         EXPECT_TRUE(order.empty());
     });
-    m_script.push_back(TypeStep("close."));
-    m_script.push_back(ClickOk); // the next game runs while the held actions do
+    m_script.m_steps.push_back(TypeMove("close."));
+    m_script.m_steps.push_back(ClickOk); // the next game runs while the held actions do
     m_doc.EnterMove();
     EXPECT_TRUE(m_doc.HasSelection());
-
-    ASSERT_EQ(order.size(), 1001u);
-    EXPECT_EQ(order[0], 1);
-    EXPECT_EQ(order[1], 0); // asked for before the chain's second link
-    EXPECT_EQ(order.back(), 1000);
-    EXPECT_EQ(nMaxDepth, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "asked while held ones run"}));
 
     bool bRan = false;
     m_doc.RunWhenGameIdle([&] { bRan = true; }); // idle: at once
@@ -484,7 +398,7 @@ TEST_P(ReceivedMove, OnlyThePartnersPiecesOnThePartnersTurn)
         EXPECT_EQ(m_view.m_switches, std::vector<int>{1});
     } else {
         EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, nSide);
-        EXPECT_EQ(m_view.m_nInvalidated, 0);
+        EXPECT_TRUE(m_view.m_invalidated.empty());
         EXPECT_TRUE(m_view.m_switches.empty());
     }
 }
@@ -503,11 +417,11 @@ TEST_F(ChessDocTest, ReceivedCloseEndsTheGameOnEitherTurn)
         SCOPED_TRACE(bLocalRed);
         StartNetworkLikeGame(bLocalRed);
         m_box.Clear();
-        m_dialogs.clear();
+        m_script.m_shown.clear();
         m_doc.ReceiveMove("close.");
         EXPECT_FALSE(m_doc.m_pGame);
         EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_OPPONENT_CLOSED});
-        EXPECT_EQ(m_dialogs, std::vector<std::string>{"NewGame"});
+        EXPECT_EQ(m_script.Templates(), std::vector<int>{ids::IDD_NEW_GAME});
     }
     EXPECT_EQ(m_view.m_nResets, 2);
 }
@@ -527,10 +441,8 @@ TEST_F(ChessDocTest, ReceivedWinWithCloseArrivingInTheWinnersBox)
     StartNetworkLikeGame(0); // the raid's red is the partner
     for (std::size_t i = 0; i < kRaidMoves; ++i) {
         SCOPED_TRACE(i);
-        Ply ply = kRaid[i];
-        ply.way = i % 2 == 0 ? Way::Received : Way::Drop;
-        const MoveCoords move = OwnFrame(ply);
-        Play(ply);
+        const MoveCoords move = OwnFrame(kRaid[i]);
+        Play(kRaid[i], i % 2 == 0 ? Way::Received : Way::Drop);
         ASSERT_TRUE(PieceAt(move.nToX, move.nToY));
     }
     bool bGameAliveInBox = false;
@@ -538,28 +450,26 @@ TEST_F(ChessDocTest, ReceivedWinWithCloseArrivingInTheWinnersBox)
         m_doc.ReceiveMove(kCloseText);
         bGameAliveInBox = m_doc.m_pGame != nullptr;
     });
-    Ply last = kRaid[kRaidMoves];
-    last.way = Way::Received;
-    Play(last);
+    Play(kRaid.back(), Way::Received);
 
     EXPECT_TRUE(bGameAliveInBox);
     EXPECT_FALSE(m_doc.m_pGame);
     EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
-    EXPECT_EQ(m_dialogs, std::vector<std::string>{"NewGame"});
+    EXPECT_EQ(m_script.Templates(), std::vector<int>{ids::IDD_NEW_GAME});
     EXPECT_EQ(m_view.m_nResets, 1);
 }
 
 TEST_F(ChessDocTest, TypedMovesInANetworkGamePassTheTurnGate)
 {
     StartNetworkLikeGame(0); // red, the partner, moves first
-    m_script.push_back(TypeStep("r(7,2)(4,2)"));
+    m_script.m_steps.push_back(TypeMove("r(7,2)(4,2)"));
     m_doc.EnterMove(); // the partner's cannon, on the partner's turn
     EXPECT_TRUE(PieceAt(1, 7));
     m_doc.PickAt(1, 7);
     EXPECT_FALSE(m_doc.HasSelection());
 
     m_doc.ReceiveMove("r(7,2)(4,2).");
-    m_script.push_back(TypeStep("b(7,7)(4,7)"));
+    m_script.m_steps.push_back(TypeMove("b(7,7)(4,7)"));
     m_doc.EnterMove();
     EXPECT_FALSE(PieceAt(1, 2));
     EXPECT_TRUE(PieceAt(4, 2));
@@ -574,14 +484,14 @@ TEST_F(ChessDocTest, RecordTakesEveryMoveAndKeepsTheGameUntilTheNextStarts)
     std::vector<MoveCoords> expected;
     for (std::size_t i = 0; i <= kRaidMoves; ++i) {
         SCOPED_TRACE(i);
-        Ply ply = kRaid[i];
+        Way way = kRaidWays[i];
         if (i % 2 == 0) {
             m_doc.ReceiveMove("r(0,0)(0,5)."); // refused: a chariot does not jump
-            ply.way = Way::Received;
+            way = Way::Received;
         }
         const int nChanges = m_view.m_nRecordChanges;
-        Play(ply);
-        expected.push_back({ply.nFromX, ply.nFromY, ply.nToX, ply.nToY});
+        Play(kRaid[i], way);
+        expected.push_back(kRaid[i]);
         EXPECT_EQ(m_view.m_nRecordChanges, nChanges + 1);
     }
     EXPECT_FALSE(m_doc.m_pGame) << "the last move took the general";

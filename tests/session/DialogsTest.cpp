@@ -1,9 +1,11 @@
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "session/ConnectDlg.h"
 #include "session/MoveStepDlg.h"
 #include "session/NetConfigDlg.h"
 #include "session/NewGameDlg.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/ModalScript.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -26,28 +28,11 @@
 namespace {
 
 // Opens `dlg` through DoModal and lets `drive` work the shown widgets, as a user would.
-int RunModal(CDialog& dlg, const std::function<void(CDialog&)>& drive)
+int RunModal(CDialog& dlg, DialogStep drive)
 {
-    const ModalHandler previous = SetModalHandler([&](CDialog& shown) {
-        shown.show();
-        drive(shown);
-    });
-    const int nResult = dlg.DoModal();
-    SetModalHandler(previous);
-    return nResult;
-}
-
-template <class TControl> TControl* Control(CDialog& dlg, int nId)
-{
-    auto* pControl = dlg.findChild<TControl*>(QString::number(nId));
-    if (!pControl)
-        ADD_FAILURE() << "no control " << nId;
-    return pControl;
-}
-
-void Click(CDialog& dlg, int nId)
-{
-    QTest::mouseClick(Control<QAbstractButton>(dlg, nId), Qt::LeftButton);
+    CModalScript script;
+    script.m_steps.push_back(std::move(drive));
+    return dlg.DoModal();
 }
 
 // Every way a radio button can come to be checked.
@@ -249,23 +234,30 @@ TEST_P(DialogTemplate, ShowsItsControlsInTemplateOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTemplate,
-    ::testing::Values(
-        TemplateCase{"NewGame", MakeNewGame, "New Game",
-            {{ids::IDOK, "OK"}, {1001, "Play Game Locally"}, {1002, "Play Game Through Network"},
-                {1006, "Wait for Other Player's Connection"}, {1007, "Connect to Other Player"},
-                {1013, "Through Network"}},
-            {}, {1, 1001, 1002, 1006, 1007}},
+    ::testing::Values(TemplateCase{"NewGame", MakeNewGame, "New Game",
+                          {{ids::IDOK, "OK"}, {ids::IDC_PLAY_LOCALLY, "Play Game Locally"},
+                              {ids::IDC_PLAY_NETWORK, "Play Game Through Network"},
+                              {ids::IDC_WAIT_CONNECTION, "Wait for Other Player's Connection"},
+                              {ids::IDC_CONNECT_OTHER, "Connect to Other Player"},
+                              {ids::IDC_GROUP_NETWORK, "Through Network"}},
+                          {},
+                          {ids::IDOK, ids::IDC_PLAY_LOCALLY, ids::IDC_PLAY_NETWORK,
+                              ids::IDC_WAIT_CONNECTION, ids::IDC_CONNECT_OTHER}},
         TemplateCase{"Connect", MakeConnect, "Connect To Other Program",
-            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {1014, ""}, {1005, "4000"},
-                {1008, "Host Name"}, {1009, "IP Address"}},
-            {"Port Number:"}, {1, 2, 1014, 1005, 1008, 1009}},
+            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {ids::IDC_ADDRESS, ""},
+                {ids::IDC_PORT, "4000"}, {ids::IDC_BY_HOST_NAME, "Host Name"},
+                {ids::IDC_BY_IP_ADDRESS, "IP Address"}},
+            {"Port Number:"},
+            {ids::IDOK, ids::IDCANCEL, ids::IDC_ADDRESS, ids::IDC_PORT, ids::IDC_BY_HOST_NAME,
+                ids::IDC_BY_IP_ADDRESS}},
         TemplateCase{"NetConfig", MakeNetConfig, "Network Config",
-            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {1003, "here"}, {1004, "127.0.0.1"},
-                {1005, "4000"}},
-            {"Host Name:", "IP Address:", "Port Number:"}, {1, 2, 1003, 1004, 1005}},
+            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {ids::IDC_HOST_NAME, "here"},
+                {ids::IDC_IP_ADDRESS, "127.0.0.1"}, {ids::IDC_PORT, "4000"}},
+            {"Host Name:", "IP Address:", "Port Number:"},
+            {ids::IDOK, ids::IDCANCEL, ids::IDC_HOST_NAME, ids::IDC_IP_ADDRESS, ids::IDC_PORT}},
         TemplateCase{"MoveStep", MakeMoveStep, "Move Step",
-            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {1000, ""}}, {"Enter step:"},
-            {1, 2, 1000}}),
+            {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {ids::IDC_STEP, ""}}, {"Enter step:"},
+            {ids::IDOK, ids::IDCANCEL, ids::IDC_STEP}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 enum class Dismissal
@@ -300,7 +292,7 @@ TEST_P(DialogCancel, EndsWithCancel)
             dlg.close();
             break;
         case Dismissal::CancelButton:
-            Click(dlg, ids::IDCANCEL);
+            ClickButton(dlg, ids::IDCANCEL);
             break;
         case Dismissal::NoButton:
             break;
@@ -325,20 +317,20 @@ TEST(NewGameDlg, OpensOnLocalPlayWithTheNetworkPartGreyed)
 {
     CNewGameDlg dlgNewGame;
     RunModal(dlgNewGame, [](CDialog& dlg) {
-        EXPECT_TRUE(Control<QRadioButton>(dlg, 1001)->isChecked());
-        EXPECT_FALSE(Control<QRadioButton>(dlg, 1002)->isChecked());
-        EXPECT_TRUE(Control<QRadioButton>(dlg, 1006)->isChecked());
-        EXPECT_FALSE(Control<QRadioButton>(dlg, 1007)->isChecked());
-        for (int nId : {1013, 1006, 1007})
+        EXPECT_TRUE(Control<QRadioButton>(dlg, ids::IDC_PLAY_LOCALLY)->isChecked());
+        EXPECT_FALSE(Control<QRadioButton>(dlg, ids::IDC_PLAY_NETWORK)->isChecked());
+        EXPECT_TRUE(Control<QRadioButton>(dlg, ids::IDC_WAIT_CONNECTION)->isChecked());
+        EXPECT_FALSE(Control<QRadioButton>(dlg, ids::IDC_CONNECT_OTHER)->isChecked());
+        for (int nId : {ids::IDC_GROUP_NETWORK, ids::IDC_WAIT_CONNECTION, ids::IDC_CONNECT_OTHER})
             EXPECT_FALSE(Control<QWidget>(dlg, nId)->isEnabled()) << nId;
         EXPECT_TRUE(Control<QPushButton>(dlg, ids::IDOK)->isDefault());
-        EXPECT_EQ(dlg.findChild<QWidget*>("2"), nullptr);
+        EXPECT_EQ(dlg.findChild<QWidget*>(QString::number(ids::IDCANCEL)), nullptr);
 
-        Click(dlg, 1002);
-        for (int nId : {1013, 1006, 1007})
+        ClickButton(dlg, ids::IDC_PLAY_NETWORK);
+        for (int nId : {ids::IDC_GROUP_NETWORK, ids::IDC_WAIT_CONNECTION, ids::IDC_CONNECT_OTHER})
             EXPECT_TRUE(Control<QWidget>(dlg, nId)->isEnabled()) << nId;
-        Click(dlg, 1001);
-        for (int nId : {1013, 1006, 1007})
+        ClickButton(dlg, ids::IDC_PLAY_LOCALLY);
+        for (int nId : {ids::IDC_GROUP_NETWORK, ids::IDC_WAIT_CONNECTION, ids::IDC_CONNECT_OTHER})
             EXPECT_FALSE(Control<QWidget>(dlg, nId)->isEnabled()) << nId;
     });
 }
@@ -366,13 +358,15 @@ TEST_P(NewGameChoice, OkReturnsTheChoiceChecked)
         // greyed exactly while local play is chosen.
         EXPECT_EQ(dlgNewGame.m_bLocal, c.bLocal);
         EXPECT_EQ(dlgNewGame.m_bAcceptor, c.bAcceptor);
-        EXPECT_EQ(Control<QRadioButton>(dlg, 1001)->isChecked(), c.bLocal == 1);
-        EXPECT_EQ(Control<QRadioButton>(dlg, 1002)->isChecked(), c.bLocal == 0);
-        EXPECT_EQ(Control<QRadioButton>(dlg, 1006)->isChecked(), c.bAcceptor == 1);
-        EXPECT_EQ(Control<QRadioButton>(dlg, 1007)->isChecked(), c.bAcceptor == 0);
-        for (int nId : {1013, 1006, 1007})
+        EXPECT_EQ(Control<QRadioButton>(dlg, ids::IDC_PLAY_LOCALLY)->isChecked(), c.bLocal == 1);
+        EXPECT_EQ(Control<QRadioButton>(dlg, ids::IDC_PLAY_NETWORK)->isChecked(), c.bLocal == 0);
+        EXPECT_EQ(
+            Control<QRadioButton>(dlg, ids::IDC_WAIT_CONNECTION)->isChecked(), c.bAcceptor == 1);
+        EXPECT_EQ(
+            Control<QRadioButton>(dlg, ids::IDC_CONNECT_OTHER)->isChecked(), c.bAcceptor == 0);
+        for (int nId : {ids::IDC_GROUP_NETWORK, ids::IDC_WAIT_CONNECTION, ids::IDC_CONNECT_OTHER})
             EXPECT_EQ(Control<QWidget>(dlg, nId)->isEnabled(), c.bLocal == 0) << nId;
-        Click(dlg, ids::IDOK);
+        ClickButton(dlg, ids::IDOK);
     });
     EXPECT_EQ(nResult, ids::IDOK);
     EXPECT_EQ(dlgNewGame.m_bLocal, c.bLocal);
@@ -380,9 +374,12 @@ TEST_P(NewGameChoice, OkReturnsTheChoiceChecked)
 }
 
 const ChoiceCase kChoices[] = {ChoiceCase{"Untouched", {}, 1, 1},
-    ChoiceCase{"NetworkWaiting", {1002}, 0, 1}, ChoiceCase{"NetworkConnecting", {1002, 1007}, 0, 0},
-    ChoiceCase{"ConnectThenBackToLocal", {1002, 1007, 1001}, 1, 0},
-    ChoiceCase{"ConnectThenWaitAgain", {1002, 1007, 1006}, 0, 1}};
+    ChoiceCase{"NetworkWaiting", {ids::IDC_PLAY_NETWORK}, 0, 1},
+    ChoiceCase{"NetworkConnecting", {ids::IDC_PLAY_NETWORK, ids::IDC_CONNECT_OTHER}, 0, 0},
+    ChoiceCase{"ConnectThenBackToLocal",
+        {ids::IDC_PLAY_NETWORK, ids::IDC_CONNECT_OTHER, ids::IDC_PLAY_LOCALLY}, 1, 0},
+    ChoiceCase{"ConnectThenWaitAgain",
+        {ids::IDC_PLAY_NETWORK, ids::IDC_CONNECT_OTHER, ids::IDC_WAIT_CONNECTION}, 0, 1}};
 
 std::string ChoiceName(const ::testing::TestParamInfo<std::tuple<Way, ChoiceCase>>& info)
 {
@@ -396,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(NewGameDlg, NewGameChoice,
 // A greyed button takes neither a click nor a toggle (code may still check it).
 INSTANTIATE_TEST_SUITE_P(NewGameDlgGreyed, NewGameChoice,
     ::testing::Combine(::testing::Values(Way::Click, Way::AccessibleToggle),
-        ::testing::Values(ChoiceCase{"GreyedRoleTakesNothing", {1007}, 1, 1})),
+        ::testing::Values(ChoiceCase{"GreyedRoleTakesNothing", {ids::IDC_CONNECT_OTHER}, 1, 1})),
     ChoiceName);
 
 TEST(ConnectDlg, ReturnsAddressKindAndPortAndOpensAfreshEachTime)
@@ -405,15 +402,15 @@ TEST(ConnectDlg, ReturnsAddressKindAndPortAndOpensAfreshEachTime)
         SCOPED_TRACE(nOpening);
         CConnectDlg dlgConnect;
         const int nResult = RunModal(dlgConnect, [](CDialog& dlg) {
-            EXPECT_TRUE(Control<QRadioButton>(dlg, 1009)->isChecked());
-            EXPECT_FALSE(Control<QRadioButton>(dlg, 1008)->isChecked());
-            EXPECT_EQ(Text(dlg, 1014), "");
-            EXPECT_EQ(Text(dlg, 1005), "4000");
-            Click(dlg, 1008);
-            EXPECT_FALSE(Control<QRadioButton>(dlg, 1009)->isChecked());
-            Type(dlg, 1014, "partner.example");
-            Type(dlg, 1005, "4123");
-            Click(dlg, ids::IDOK);
+            EXPECT_TRUE(Control<QRadioButton>(dlg, ids::IDC_BY_IP_ADDRESS)->isChecked());
+            EXPECT_FALSE(Control<QRadioButton>(dlg, ids::IDC_BY_HOST_NAME)->isChecked());
+            EXPECT_EQ(Text(dlg, ids::IDC_ADDRESS), "");
+            EXPECT_EQ(Text(dlg, ids::IDC_PORT), "4000");
+            ClickButton(dlg, ids::IDC_BY_HOST_NAME);
+            EXPECT_FALSE(Control<QRadioButton>(dlg, ids::IDC_BY_IP_ADDRESS)->isChecked());
+            Type(dlg, ids::IDC_ADDRESS, "partner.example");
+            Type(dlg, ids::IDC_PORT, "4123");
+            ClickButton(dlg, ids::IDOK);
         });
         EXPECT_EQ(nResult, ids::IDOK);
         EXPECT_EQ(dlgConnect.m_bByIPAddress, 0);
@@ -422,9 +419,9 @@ TEST(ConnectDlg, ReturnsAddressKindAndPortAndOpensAfreshEachTime)
     }
     CConnectDlg dlgConnect;
     RunModal(dlgConnect, [](CDialog& dlg) {
-        Click(dlg, 1008);
-        Click(dlg, 1009);
-        Click(dlg, ids::IDOK);
+        ClickButton(dlg, ids::IDC_BY_HOST_NAME);
+        ClickButton(dlg, ids::IDC_BY_IP_ADDRESS);
+        ClickButton(dlg, ids::IDOK);
     });
     EXPECT_EQ(dlgConnect.m_bByIPAddress, 1);
     EXPECT_EQ(dlgConnect.m_nPort, 4000);
@@ -436,15 +433,16 @@ class ConnectAddressKind : public ::testing::TestWithParam<Way>
 
 TEST_P(ConnectAddressKind, FollowsTheCheckedButton)
 {
-    for (const std::vector<int>& checks : {std::vector<int>{1008}, std::vector<int>{1008, 1009}}) {
+    for (const std::vector<int>& checks : {std::vector<int>{ids::IDC_BY_HOST_NAME},
+             std::vector<int>{ids::IDC_BY_HOST_NAME, ids::IDC_BY_IP_ADDRESS}}) {
         SCOPED_TRACE(checks.size());
         CConnectDlg dlgConnect;
         RunModal(dlgConnect, [&](CDialog& dlg) {
             for (int nId : checks)
                 CheckButton(dlg, nId, GetParam());
-            Click(dlg, ids::IDOK);
+            ClickButton(dlg, ids::IDOK);
         });
-        EXPECT_EQ(dlgConnect.m_bByIPAddress, checks.back() == 1009 ? 1 : 0);
+        EXPECT_EQ(dlgConnect.m_bByIPAddress, checks.back() == ids::IDC_BY_IP_ADDRESS ? 1 : 0);
     }
 }
 
@@ -459,23 +457,23 @@ TEST(ConnectDlg, TabLandsOnTheCheckedAddressKind)
     CConnectDlg dlgConnect;
     RunModal(dlgConnect, [](CDialog& dlg) {
         Activate(dlg);
-        Control<QLineEdit>(dlg, 1005)->setFocus(Qt::MouseFocusReason);
+        Control<QLineEdit>(dlg, ids::IDC_PORT)->setFocus(Qt::MouseFocusReason);
         Press(Qt::Key_Tab);
-        EXPECT_EQ(FocusedId(), 1009);
+        EXPECT_EQ(FocusedId(), ids::IDC_BY_IP_ADDRESS);
         Press(Qt::Key_Space);
-        EXPECT_TRUE(Control<QRadioButton>(dlg, 1009)->isChecked());
+        EXPECT_TRUE(Control<QRadioButton>(dlg, ids::IDC_BY_IP_ADDRESS)->isChecked());
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(FocusedId(), 1005);
+        EXPECT_EQ(FocusedId(), ids::IDC_PORT);
 
-        CheckButton(dlg, 1008, Way::AccessibleToggle);
+        CheckButton(dlg, ids::IDC_BY_HOST_NAME, Way::AccessibleToggle);
         Press(Qt::Key_Tab);
-        EXPECT_EQ(FocusedId(), 1008);
+        EXPECT_EQ(FocusedId(), ids::IDC_BY_HOST_NAME);
         Press(Qt::Key_Up); // "IP Address" is above "Host Name"
-        EXPECT_EQ(FocusedId(), 1009);
-        EXPECT_TRUE(Control<QRadioButton>(dlg, 1009)->isChecked());
+        EXPECT_EQ(FocusedId(), ids::IDC_BY_IP_ADDRESS);
+        EXPECT_TRUE(Control<QRadioButton>(dlg, ids::IDC_BY_IP_ADDRESS)->isChecked());
         Press(Qt::Key_Tab);
         EXPECT_EQ(FocusedId(), ids::IDOK);
-        Click(dlg, ids::IDOK);
+        ClickButton(dlg, ids::IDOK);
     });
     EXPECT_EQ(dlgConnect.m_bByIPAddress, 1);
 }
@@ -487,17 +485,17 @@ TEST(NewGameDlg, TabLandsOnTheCheckedChoices)
         Activate(dlg);
         Control<QWidget>(dlg, ids::IDOK)->setFocus(Qt::MouseFocusReason);
         // The greyed role is skipped.
-        for (int nId : {1001, ids::IDOK}) {
+        for (int nId : {ids::IDC_PLAY_LOCALLY, ids::IDOK}) {
             Press(Qt::Key_Tab);
             EXPECT_EQ(FocusedId(), nId);
         }
-        CheckButton(dlg, 1002, Way::AccessibleToggle);
-        CheckButton(dlg, 1007, Way::AccessibleToggle);
-        for (int nId : {1002, 1007, ids::IDOK}) {
+        CheckButton(dlg, ids::IDC_PLAY_NETWORK, Way::AccessibleToggle);
+        CheckButton(dlg, ids::IDC_CONNECT_OTHER, Way::AccessibleToggle);
+        for (int nId : {ids::IDC_PLAY_NETWORK, ids::IDC_CONNECT_OTHER, ids::IDOK}) {
             Press(Qt::Key_Tab);
             EXPECT_EQ(FocusedId(), nId);
         }
-        for (int nId : {1007, 1002}) {
+        for (int nId : {ids::IDC_CONNECT_OTHER, ids::IDC_PLAY_NETWORK}) {
             Press(Qt::Key_Backtab, Qt::ShiftModifier);
             EXPECT_EQ(FocusedId(), nId);
         }
@@ -522,19 +520,19 @@ TEST_P(ConnectPort, AcceptsOnlyAPortNumber)
     CFakeMessageBox box;
     CConnectDlg dlgConnect;
     const int nResult = RunModal(dlgConnect, [&](CDialog& dlg) {
-        Type(dlg, 1005, QString::fromUtf8(c.szTyped));
-        Click(dlg, ids::IDOK);
+        Type(dlg, ids::IDC_PORT, QString::fromUtf8(c.szTyped));
+        ClickButton(dlg, ids::IDOK);
         if (!c.szRefusal)
             return;
         ASSERT_EQ(box.m_shown.size(), 1u);
         EXPECT_EQ(box.m_shown[0].strText, c.szRefusal);
         EXPECT_TRUE(dlg.isVisible());
-        QLineEdit* pPort = Control<QLineEdit>(dlg, 1005);
+        QLineEdit* pPort = Control<QLineEdit>(dlg, ids::IDC_PORT);
         EXPECT_EQ(dlg.focusWidget(), pPort);
         EXPECT_EQ(pPort->selectedText(), pPort->text());
         EXPECT_EQ(dlgConnect.m_nPort, 4000);
-        Type(dlg, 1005, "4001");
-        Click(dlg, ids::IDOK);
+        Type(dlg, ids::IDC_PORT, "4001");
+        ClickButton(dlg, ids::IDOK);
     });
     EXPECT_EQ(nResult, ids::IDOK);
     EXPECT_EQ(dlgConnect.m_nPort, c.szRefusal ? 4001 : c.nPort);
@@ -566,7 +564,8 @@ TEST(NetConfigDlg, ShowsTheValuesReadOnly)
     CNetConfigDlg dlgConfig("here.example", "127.0.0.1", 0);
     const int nResult = RunModal(dlgConfig, [](CDialog& dlg) {
         const std::vector<std::pair<int, std::string>> fields
-            = {{1003, "here.example"}, {1004, "127.0.0.1"}, {1005, "0"}};
+            = {{ids::IDC_HOST_NAME, "here.example"}, {ids::IDC_IP_ADDRESS, "127.0.0.1"},
+                {ids::IDC_PORT, "0"}};
         for (const auto& [nId, strShown] : fields) {
             SCOPED_TRACE(nId);
             QLineEdit* pEdit = Control<QLineEdit>(dlg, nId);
@@ -575,7 +574,7 @@ TEST(NetConfigDlg, ShowsTheValuesReadOnly)
             QTest::keyClicks(pEdit, "x");
             EXPECT_EQ(pEdit->text().toStdString(), strShown);
         }
-        Click(dlg, ids::IDOK);
+        ClickButton(dlg, ids::IDOK);
     });
     EXPECT_EQ(nResult, ids::IDOK);
     EXPECT_EQ(dlgConfig.m_nPort, 0);
@@ -593,15 +592,15 @@ TEST(NetConfigDlg, FieldsLookReadOnlyUnlikeEditableOnes)
 {
     CNetConfigDlg dlgConfig("h", "1", 4);
     RunModal(dlgConfig, [](CDialog& dlg) {
-        for (int nId : {1003, 1004, 1005}) {
+        for (int nId : {ids::IDC_HOST_NAME, ids::IDC_IP_ADDRESS, ids::IDC_PORT}) {
             SCOPED_TRACE(nId);
             EXPECT_EQ(FieldBackground(dlg, nId), dlg.palette().color(QPalette::Window));
         }
     });
     CConnectDlg dlgConnect;
     RunModal(dlgConnect, [](CDialog& dlg) {
-        EXPECT_NE(FieldBackground(dlg, 1014), dlg.palette().color(QPalette::Window));
-        EXPECT_EQ(FieldBackground(dlg, 1014), dlg.palette().color(QPalette::Base));
+        EXPECT_NE(FieldBackground(dlg, ids::IDC_ADDRESS), dlg.palette().color(QPalette::Window));
+        EXPECT_EQ(FieldBackground(dlg, ids::IDC_ADDRESS), dlg.palette().color(QPalette::Base));
     });
 }
 
@@ -611,7 +610,7 @@ TEST(MoveStepDlg, OpensWithTheFocusInTheField)
     CMoveStepDlg dlgStep;
     const int nResult = RunModal(dlgStep, [](CDialog& dlg) {
         Activate(dlg);
-        EXPECT_EQ(FocusedId(), 1000);
+        EXPECT_EQ(FocusedId(), ids::IDC_STEP);
         QTest::keyClicks(static_cast<QWidget*>(nullptr), "r(1,0)(2,2)");
         Press(Qt::Key_Return);
     });
@@ -626,13 +625,38 @@ TEST(MoveStepDlg, ReturnsTheTypedTextUnchecked)
         SCOPED_TRACE(szStep);
         CMoveStepDlg dlgStep;
         const int nResult = RunModal(dlgStep, [&](CDialog& dlg) {
-            EXPECT_EQ(Text(dlg, 1000), "");
-            Type(dlg, 1000, szStep);
-            QTest::keyClick(Control<QLineEdit>(dlg, 1000), Qt::Key_Return);
+            EXPECT_EQ(Text(dlg, ids::IDC_STEP), "");
+            Type(dlg, ids::IDC_STEP, szStep);
+            QTest::keyClick(Control<QLineEdit>(dlg, ids::IDC_STEP), Qt::Key_Return);
         });
         EXPECT_EQ(nResult, ids::IDOK);
         EXPECT_EQ(dlgStep.m_strStep.toStdString(), szStep);
     }
+}
+
+// OK takes the typed text from the field once, then ends the dialog.
+TEST(MoveStepDlg, ReadsTheFieldOnceOnOk)
+{
+    class CCountingMoveStepDlg final : public CMoveStepDlg
+    {
+    public:
+        int m_nReads = 0;
+
+    protected:
+        bool DoDataExchange(bool bSaveAndValidate) override
+        {
+            m_nReads += bSaveAndValidate ? 1 : 0;
+            return CMoveStepDlg::DoDataExchange(bSaveAndValidate);
+        }
+    };
+    CCountingMoveStepDlg dlgStep;
+    const int nResult = RunModal(dlgStep, [](CDialog& dlg) {
+        Type(dlg, ids::IDC_STEP, "r(1,0)(2,2)");
+        ClickButton(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgStep.m_strStep.toStdString(), "r(1,0)(2,2)");
+    EXPECT_EQ(dlgStep.m_nReads, 1);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "NetSoak.h"
 
 #include "NetTestSupport.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
+#include "tests/support/EventLoop.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/RecordingView.h"
+#include "tests/support/ScopedSeam.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -20,10 +24,8 @@ class CSoakBoxes final : public IMessageBoxPresenter
 public:
     explicit CSoakBoxes(std::mt19937& random)
         : m_random(random)
-        , m_pPrevious(SetMessageBoxPresenter(this))
     {
     }
-    ~CSoakBoxes() override { SetMessageBoxPresenter(m_pPrevious); }
 
     int Present(const MessageRequest& request) override
     {
@@ -38,7 +40,7 @@ public:
 
 private:
     std::mt19937& m_random;
-    IMessageBoxPresenter* m_pPrevious;
+    CScopedSeam<SetMessageBoxPresenter> m_presenter{this};
 };
 
 struct Move
@@ -78,7 +80,7 @@ public:
 
     SoakFigures Play(int nGames)
     {
-        m_dialogs.Then(CDialogScript::PlayNetwork(true));
+        m_dialogs.m_steps.push_back(PlayNetwork(true));
         m_acceptor.NewGame();
         for (int nGame = 0; nGame < nGames && m_figures.strFirstFailure.empty(); ++nGame)
             PlayGame();
@@ -97,9 +99,12 @@ private:
 
     void PlayGame()
     {
-        m_dialogs.Then(CDialogScript::PlayNetwork(false));
+        // What the views recorded of earlier games is of no use any more.
+        m_acceptorView.Clear();
+        m_connectorView.Clear();
+        m_dialogs.m_steps.push_back(PlayNetwork(false));
         m_connector.NewGame();
-        m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+        m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
         m_connector.OnConnectTo();
         if (!m_acceptor.m_pGame || !m_connector.m_pGame)
             return Fail("no game after Connect to");
@@ -109,7 +114,7 @@ private:
         }
         // No general fell: the acceptor quits, the connector reads the close text.
         ++m_nAbandonCloses;
-        m_dialogs.Then(CDialogScript::Cancel());
+        m_dialogs.m_steps.push_back(Dismiss);
         m_acceptor.OnNewDocument();
         if (!ProcessEventsUntil([this] { return !m_connector.m_pGame; }, kRelayTimeout))
             return Fail("the quit never reached the connector");
@@ -136,14 +141,14 @@ private:
         const bool bWins
             = mover.m_pGame->m_pBoard->GetPiece(move.x, move.y) == mover.m_pGame->m_pFarGeneral;
         if (bWins)
-            m_dialogs.Then(CDialogScript::Cancel()); // the partner's New Game after the win
+            m_dialogs.m_steps.push_back(Dismiss); // the partner's New Game after the win
 
         const auto start = std::chrono::steady_clock::now();
         mover.PickAt(move.pPiece->m_nX, move.pPiece->m_nY);
         mover.DropAt(move.x, move.y);
         const bool bSeen = bWins
             ? ProcessEventsUntil(
-                [&] { return !partner.m_pGame && m_dialogs.Done(); }, kRelayTimeout)
+                [&] { return !partner.m_pGame && m_dialogs.m_steps.empty(); }, kRelayTimeout)
             : ProcessEventsUntil(
                 [&] { return partner.m_pGame && partner.m_pGame->m_nSideToMove == 1; },
                 kRelayTimeout);
@@ -174,7 +179,7 @@ private:
     std::function<void(double)> m_onRelayed;
     CLoopbackHost m_host;
     CSoakBoxes m_boxes{m_random};
-    CDialogScript m_dialogs;
+    CModalScript m_dialogs;
     SoakFigures m_figures;
     int m_nAbandonCloses = 0;
     const int m_nPort = FreeLoopbackPort();

@@ -1,13 +1,17 @@
 // Two documents in one process play over 127.0.0.1, as two copies of the program would.
 #include "NetTestSupport.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/MoveScript.h"
+#include "tests/support/RecordingView.h"
 
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
-#include <array>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,17 +19,6 @@
 using ::testing::ElementsAre;
 
 namespace {
-
-struct RedFrameMove
-{
-    int fx, fy, tx, ty;
-};
-
-// Red walks its centre soldier across the river and takes the black soldier, brings a
-// cannon behind it and takes the black general over that one screen, while black only
-// moves a chariot up and back.
-constexpr std::array<RedFrameMove, 9> kRedWins{{{4, 3, 4, 4}, {0, 9, 0, 8}, {4, 4, 4, 5},
-    {0, 8, 0, 9}, {4, 5, 4, 6}, {0, 9, 0, 8}, {1, 2, 4, 2}, {0, 8, 0, 9}, {4, 2, 4, 9}}};
 
 int Count(const std::vector<int>& shown, int nId)
 {
@@ -45,12 +38,12 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(m_dialogs.m_nUnexpected, 0);
-        EXPECT_TRUE(m_dialogs.Done());
+        EXPECT_TRUE(m_dialogs.m_steps.empty());
     }
 
     void SetUpAcceptor()
     {
-        m_dialogs.Then(CDialogScript::PlayNetwork(true));
+        m_dialogs.m_steps.push_back(PlayNetwork(true));
         m_pAcceptor->NewGame();
         ASSERT_EQ(m_pAcceptor->m_bNetReady, 1);
     }
@@ -58,10 +51,10 @@ protected:
     // The connector's New Game and Connect to; the acceptor's user answers the side question.
     void ConnectPartner(CChessDoc& connector, bool bAcceptorRed)
     {
-        m_dialogs.Then(CDialogScript::PlayNetwork(false));
+        m_dialogs.m_steps.push_back(PlayNetwork(false));
         connector.NewGame();
         m_boxes.m_answers.push_back(bAcceptorRed ? ids::IDYES : ids::IDNO);
-        m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+        m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
         connector.OnConnectTo();
     }
 
@@ -74,15 +67,15 @@ protected:
             && RedFrameBoard(*m_pAcceptor) == RedFrameBoard(*m_pConnector);
     }
 
-    // Plays kRedWins from move `nStart` up to, not including, move `nStop`; each move is
-    // seen on both boards.
-    void PlayRedWinsUntil(bool bAcceptorRed, std::size_t nStop, std::size_t nStart = 0)
+    // Plays kRaid from move `nStart` up to, not including, move `nStop`; each move is seen
+    // on both boards.
+    void PlayRaidUntil(bool bAcceptorRed, std::size_t nStop, std::size_t nStart = 0)
     {
         for (std::size_t i = nStart; i < nStop; ++i) {
-            const RedFrameMove& move = kRedWins[i];
+            const MoveCoords& move = kRaid[i];
             CChessDoc& mover = i % 2 == 0 ? RedDoc(bAcceptorRed) : BlackDoc(bAcceptorRed);
             const std::string strBefore = RedFrameBoard(mover);
-            DropRed(mover, move.fx, move.fy, move.tx, move.ty);
+            DropRed(mover, move);
             ASSERT_NE(RedFrameBoard(mover), strBefore) << "move " << i;
             ASSERT_TRUE(ProcessEventsUntil([this] { return BoardsAgree(); })) << "move " << i;
         }
@@ -90,7 +83,7 @@ protected:
 
     CLoopbackHost m_host;
     CFakeMessageBox m_boxes;
-    CDialogScript m_dialogs;
+    CModalScript m_dialogs;
     const int m_nPort = FreeLoopbackPort();
     CRecordingView m_acceptorView;
     CRecordingView m_connectorView;
@@ -127,10 +120,10 @@ TEST_P(NetworkColoursTest, SideQuestionSettlesColoursAndMovesGoBothWays)
 
     // Black may not move on red's turn; nothing reaches the red board.
     const std::string strStart = RedFrameBoard(BlackDoc(bAcceptorRed));
-    DropRed(BlackDoc(bAcceptorRed), 0, 9, 0, 8);
+    DropRed(BlackDoc(bAcceptorRed), kRaid[1]);
     EXPECT_EQ(RedFrameBoard(BlackDoc(bAcceptorRed)), strStart);
 
-    PlayRedWinsUntil(bAcceptorRed, 4);
+    PlayRaidUntil(bAcceptorRed, 4);
     EXPECT_EQ(RedDoc(bAcceptorRed).m_pGame->m_nSideToMove, 1);
     EXPECT_EQ(BlackDoc(bAcceptorRed).m_pGame->m_nSideToMove, 0);
 }
@@ -140,27 +133,23 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
     const bool bAcceptorRed = GetParam();
     SetUpAcceptor();
     ConnectPartner(*m_pConnector, bAcceptorRed);
-    PlayRedWinsUntil(bAcceptorRed, kRedWins.size() - 1);
+    PlayRaidUntil(bAcceptorRed, kRaid.size() - 1);
     m_boxes.Clear();
 
     // The black copy learns of the win from the move and then opens New Game; the red copy,
     // whose drop won, opens nothing.
-    m_dialogs.Then(CDialogScript::Cancel());
-    const RedFrameMove& last = kRedWins.back();
-    DropRed(RedDoc(bAcceptorRed), last.fx, last.fy, last.tx, last.ty);
-    ASSERT_TRUE(ProcessEventsUntil(
-        [this] { return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.Done(); }));
+    m_dialogs.m_steps.push_back(Dismiss);
+    DropRed(RedDoc(bAcceptorRed), kRaid.back());
+    ASSERT_TRUE(ProcessEventsUntil([this] {
+        return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.m_steps.empty();
+    }));
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS, ids::IDP_RED_WINS));
     // Both copies wrote the same game down, the moves sent and the moves received alike.
     for (const CChessDoc* pDoc : {m_pAcceptor.get(), m_pConnector.get()}) {
         const CGameRecord& record = pDoc->GetRecord();
-        ASSERT_EQ(record.GetMoves().size(), kRedWins.size());
-        for (std::size_t i = 0; i < kRedWins.size(); ++i) {
-            const RedFrameMove& move = kRedWins[i];
-            EXPECT_EQ(
-                record.GetMoves()[i].redFrame, (MoveCoords{move.fx, move.fy, move.tx, move.ty}))
-                << "move " << i;
-        }
+        ASSERT_EQ(record.GetMoves().size(), kRaid.size());
+        for (std::size_t i = 0; i < kRaid.size(); ++i)
+            EXPECT_EQ(record.GetMoves()[i].redFrame, kRaid[i]) << "move " << i;
         EXPECT_EQ(record.GetResult(), GameResult::RedWins);
     }
     LetLateEventsArrive();
@@ -170,7 +159,7 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
 
     // The connector's socket is spent; the acceptor listens on without a New Game.
     m_boxes.Clear();
-    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+    m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
     m_pConnector->OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
     m_boxes.Clear();
@@ -188,15 +177,16 @@ TEST_F(NetworkGameTest, NewGameAnsweredYesTellsThePartnerOnce)
 {
     SetUpAcceptor();
     ConnectPartner(*m_pConnector, true);
-    PlayRedWinsUntil(true, 1);
+    PlayRaidUntil(true, 1);
     m_boxes.Clear();
 
     m_boxes.m_answers.push_back(ids::IDYES);
     EXPECT_EQ(m_pConnector->OnNewDocument(), 1);
     EXPECT_FALSE(m_pConnector->m_pGame);
     // The acceptor reads the close text, ends its game and opens New Game.
-    m_dialogs.Then(CDialogScript::Cancel());
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame && m_dialogs.Done(); }));
+    m_dialogs.m_steps.push_back(Dismiss);
+    ASSERT_TRUE(
+        ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame && m_dialogs.m_steps.empty(); }));
     LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED));
 
@@ -211,7 +201,7 @@ TEST_F(NetworkGameTest, PartnerLeavingEndsTheGameAndTheNextPartnerIsAccepted)
 {
     SetUpAcceptor();
     ConnectPartner(*m_pConnector, false);
-    PlayRedWinsUntil(false, 2);
+    PlayRaidUntil(false, 2);
     m_boxes.Clear();
 
     // Leaving the program sends nothing; the connection just drops.
@@ -263,7 +253,7 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
 {
     SetUpAcceptor();
     ConnectPartner(*m_pConnector, true);
-    PlayRedWinsUntil(true, 1);
+    PlayRaidUntil(true, 1);
     m_boxes.Clear();
 
     // A third copy while the acceptor plays: it waits, the game goes on on both boards, and it
@@ -271,33 +261,33 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
     CChessDoc third(FreeLoopbackPort());
     CRecordingView thirdView;
     third.SetView(&thirdView);
-    m_dialogs.Then(CDialogScript::PlayNetwork(false));
+    m_dialogs.m_steps.push_back(PlayNetwork(false));
     third.NewGame();
     m_dialogs.m_onWait = [&](CDialog& dlg) {
         ASSERT_TRUE(ProcessEventsUntil(
             [&] { return third.m_hConnectSocket->state() == QAbstractSocket::ConnectedState; }));
         LetLateEventsArrive();
         EXPECT_TRUE(m_boxes.m_shown.empty()); // no side question while the game runs
-        PlayRedWinsUntil(true, 2, 1);
+        PlayRaidUntil(true, 2, 1);
         m_boxes.m_answers.push_back(ids::IDYES); // the first partner quits its game
         m_boxes.m_answers.push_back(ids::IDNO); // the acceptor plays black against the third
-        m_dialogs.Then(CDialogScript::Cancel()); // the acceptor's New Game after the close
+        m_dialogs.m_steps.push_back(Dismiss); // the acceptor's New Game after the close
         m_pConnector->OnNewDocument();
-        CDialogScript::AwaitSideReply(dlg);
+        AwaitSideReply(dlg);
     };
-    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+    m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
     third.OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(),
         ElementsAre(
             ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED, ids::IDP_ASK_RED, ids::IDP_YOU_ARE_RED));
     ASSERT_TRUE(third.m_pGame && m_pAcceptor->m_pGame);
     EXPECT_EQ(RedFrameBoard(third), RedFrameBoard(*m_pAcceptor));
-    m_dialogs.m_onWait = CDialogScript::AwaitSideReply;
+    m_dialogs.m_onWait = AwaitSideReply;
 
     // "Connect to" from a connector that plays, or from a copy that is no connector.
     for (CChessDoc* pDoc : {&third, m_pAcceptor.get()}) {
         m_boxes.Clear();
-        m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+        m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
         pDoc->OnConnectTo();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
     }
@@ -305,10 +295,10 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
     // A local game on the acceptor: it no longer waits, and a partner who connects waits
     // until it gives up; the local game is left alone.
     m_boxes.Clear();
-    m_dialogs.Then(CDialogScript::PlayLocally());
+    m_dialogs.m_steps.push_back(PlayLocally());
     m_pAcceptor->NewGame();
-    m_dialogs.Then(CDialogScript::Cancel());
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !third.m_pGame && m_dialogs.Done(); }));
+    m_dialogs.m_steps.push_back(Dismiss);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !third.m_pGame && m_dialogs.m_steps.empty(); }));
     ASSERT_TRUE(m_pAcceptor->m_pGame);
     EXPECT_EQ(m_pAcceptor->m_bLocal, 1);
     const std::string strLocal = RedFrameBoard(*m_pAcceptor);
@@ -328,7 +318,7 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
     EXPECT_FALSE(m_pConnector->m_pGame);
 
     // Waiting again, the acceptor lets the one who gave up go unasked and serves the next.
-    m_dialogs.m_onWait = CDialogScript::AwaitSideReply;
+    m_dialogs.m_onWait = AwaitSideReply;
     m_boxes.m_answers.push_back(ids::IDYES);
     m_pAcceptor->OnNewDocument();
     SetUpAcceptor();
@@ -336,7 +326,7 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME));
     m_boxes.Clear();
     m_boxes.m_answers.push_back(ids::IDYES);
-    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+    m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
     m_pConnector->OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_YOU_ARE_BLACK));
     EXPECT_TRUE(BoardsAgree());
@@ -350,16 +340,16 @@ TEST_F(NetworkGameTest, TypedMovesAreGatedAndRelayed)
 
     // Black types on red's turn: refused on both boards.
     const std::string strStart = RedFrameBoard(*m_pAcceptor);
-    m_dialogs.Then(CDialogScript::TypeMove(QStringLiteral("b(0,9)(0,8)")));
+    m_dialogs.m_steps.push_back(TypeMove("b(0,9)(0,8)"));
     m_pAcceptor->EnterMove();
     EXPECT_EQ(RedFrameBoard(*m_pAcceptor), strStart);
 
     // Typed texts are in red's frame whoever types them.
-    m_dialogs.Then(CDialogScript::TypeMove(QStringLiteral("r(4,3)(4,4).")));
+    m_dialogs.m_steps.push_back(TypeMove("r(4,3)(4,4)."));
     m_pConnector->EnterMove();
     ASSERT_NE(RedFrameBoard(*m_pConnector), strStart);
     ASSERT_TRUE(ProcessEventsUntil([this] { return BoardsAgree(); }));
-    m_dialogs.Then(CDialogScript::TypeMove(QStringLiteral("b(0,9)(0,8)")));
+    m_dialogs.m_steps.push_back(TypeMove("b(0,9)(0,8)"));
     const std::string strAfterRed = RedFrameBoard(*m_pAcceptor);
     m_pAcceptor->EnterMove();
     ASSERT_NE(RedFrameBoard(*m_pAcceptor), strAfterRed);
@@ -386,14 +376,15 @@ TEST_F(NetworkGameTest, NotificationsForSocketsNotOursAreDropped)
     m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hPeerSocket.get(), ids::FD_ACCEPT);
     m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hPeerSocket.get(), 2);
     EXPECT_TRUE(m_boxes.ShownIds().empty());
-    PlayRedWinsUntil(true, 1);
+    PlayRaidUntil(true, 1);
 
     // A close already handled once is not handled again.
     QTcpSocket* pOldPeer = m_pAcceptor->m_hPeerSocket.get();
     m_boxes.m_answers.push_back(ids::IDYES);
     m_pAcceptor->OnNewDocument();
-    m_dialogs.Then(CDialogScript::Cancel());
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pConnector->m_pGame && m_dialogs.Done(); }));
+    m_dialogs.m_steps.push_back(Dismiss);
+    ASSERT_TRUE(
+        ProcessEventsUntil([this] { return !m_pConnector->m_pGame && m_dialogs.m_steps.empty(); }));
     m_boxes.Clear();
     m_pAcceptor->OnSocketNotify(pOldPeer, ids::FD_CLOSE);
     m_pAcceptor->OnSocketNotify(pOldPeer, ids::FD_READ);
@@ -404,7 +395,7 @@ TEST_F(NetworkGameTest, AnotherAcceptorSetUpKeepsListening)
 {
     SetUpAcceptor();
     SetUpAcceptor();
-    m_dialogs.Then(CDialogScript::PlayLocally());
+    m_dialogs.m_steps.push_back(PlayLocally());
     m_pAcceptor->NewGame();
     SetUpAcceptor();
     EXPECT_TRUE(m_boxes.ShownIds().empty());
@@ -420,7 +411,7 @@ TEST_F(NetworkGameTest, AFailedListenOnAnotherAddressKeepsTheOldOne)
     QTcpServer squatter;
     ASSERT_TRUE(squatter.listen(QHostAddress(QStringLiteral("127.0.0.2")), m_nPort));
     m_host.m_identity.strIPAddress = QStringLiteral("127.0.0.2");
-    m_dialogs.Then(CDialogScript::PlayNetwork(true));
+    m_dialogs.m_steps.push_back(PlayNetwork(true));
     m_pAcceptor->NewGame();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED));
     EXPECT_EQ(m_pAcceptor->m_strIPAddress, QStringLiteral("127.0.0.1"));
@@ -440,7 +431,7 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
     QTcpServer squatter;
     ASSERT_TRUE(squatter.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
     CChessDoc blocked(squatter.serverPort());
-    m_dialogs.Then(CDialogScript::PlayNetwork(true));
+    m_dialogs.m_steps.push_back(PlayNetwork(true));
     blocked.NewGame();
     ASSERT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED, ids::IDP_LOCAL_ONLY));
     EXPECT_THAT(m_boxes.m_shown[0].strText,
@@ -454,7 +445,7 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
     m_host.m_identity.strIPAddress.clear();
     for (bool bAcceptor : {true, false}) {
         m_boxes.Clear();
-        m_dialogs.Then(CDialogScript::PlayNetwork(bAcceptor));
+        m_dialogs.m_steps.push_back(PlayNetwork(bAcceptor));
         m_pConnector->NewGame();
         EXPECT_THAT(m_boxes.ShownIds(),
             ElementsAre(
@@ -470,10 +461,10 @@ TEST_F(NetworkGameTest, NetworkConfigShowsThisMachine)
     EXPECT_TRUE(m_pAcceptor->OnUpdateNetworkConfig());
     EXPECT_TRUE(m_pAcceptor->OnUpdateConnectTo());
     QStringList shown;
-    m_dialogs.Then([&shown](CDialog& dlg) {
+    m_dialogs.m_steps.push_back([&shown](CDialog& dlg) {
         for (int nId : {ids::IDC_HOST_NAME, ids::IDC_IP_ADDRESS, ids::IDC_PORT})
-            shown << dlg.findChild<QLineEdit*>(QString::number(nId))->text();
-        dlg.accept();
+            shown << Control<QLineEdit>(dlg, nId)->text();
+        ClickOk(dlg);
     });
     m_pAcceptor->OnNetworkConfig();
     EXPECT_EQ(shown,

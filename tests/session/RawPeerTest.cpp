@@ -1,11 +1,15 @@
 // A plain socket in the test plays the partner, byte by byte, including a hostile one.
 #include "NetTestSupport.h"
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/MoveScript.h"
+#include "tests/support/RecordingView.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gmock/gmock.h>
@@ -49,7 +53,7 @@ protected:
     void SetUp() override
     {
         m_doc.SetView(&m_view);
-        m_dialogs.Then(CDialogScript::PlayNetwork(true));
+        m_dialogs.m_steps.push_back(PlayNetwork(true));
         m_doc.NewGame();
         ASSERT_EQ(m_doc.m_bNetReady, 1);
     }
@@ -57,7 +61,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(m_dialogs.m_nUnexpected, 0);
-        EXPECT_TRUE(m_dialogs.Done());
+        EXPECT_TRUE(m_dialogs.m_steps.empty());
     }
 
     // Connects a new raw partner; the document's user answers the side question.
@@ -82,7 +86,7 @@ protected:
 
     CLoopbackHost m_host;
     CFakeMessageBox m_boxes;
-    CDialogScript m_dialogs;
+    CModalScript m_dialogs;
     const int m_nPort = FreeLoopbackPort();
     CRecordingView m_view;
     CChessDoc m_doc{m_nPort};
@@ -92,7 +96,7 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
 {
     // The document plays red: its moves go out as they are.
     std::unique_ptr<QTcpSocket> pPeer = StartGame(true);
-    DropRed(m_doc, 7, 2, 4, 2);
+    DropRed(m_doc, {7, 2, 4, 2});
     EXPECT_EQ(Read(*pPeer, 12), "r(7,2)(4,2).");
     Send(*pPeer, "b(7,7)(4,7).");
     ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
@@ -103,7 +107,7 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     EXPECT_TRUE(
         ProcessEventsUntil([&] { return pPeer->state() != QAbstractSocket::ConnectedState; }));
     EXPECT_EQ(ReadAll(*pPeer), "close.");
-    m_dialogs.Then(CDialogScript::Cancel());
+    m_dialogs.m_steps.push_back(Dismiss);
     m_doc.NewGame();
 
     // The document plays black: its own points are turned half round on the wire.
@@ -111,7 +115,7 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     Send(*pPeer, "r(7,2)(4,2).");
     ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
     EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12); // red cannon
-    DropRed(m_doc, 7, 7, 4, 7); // (1, 2) -> (4, 2) on the document's own board
+    DropRed(m_doc, {7, 7, 4, 7}); // (1, 2) -> (4, 2) on the document's own board
     EXPECT_EQ(Read(*pPeer, 12), "b(7,7)(4,7).");
     EXPECT_EQ(ReadAll(*pPeer), "");
 }
@@ -178,9 +182,10 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
             strBoard = RedFrameBoard(m_doc);
             notes = m_view.m_messages;
         });
-        m_dialogs.Then(CDialogScript::Cancel());
+        m_dialogs.m_steps.push_back(Dismiss);
         Send(*pPeer, "close.");
-        ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
+        ASSERT_TRUE(
+            ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.m_steps.empty(); }));
 
         CChessGame expected(1);
         if (row.bApplied)
@@ -204,7 +209,7 @@ TEST_F(RawPeerTest, ConnectionsWhileBusyWaitInTheQueue)
     LetLateEventsArrive();
     EXPECT_EQ(pSecond->state(), QAbstractSocket::ConnectedState);
     EXPECT_EQ(pSecond->bytesAvailable(), 0);
-    DropRed(m_doc, 7, 2, 4, 2); // the game goes on
+    DropRed(m_doc, {7, 2, 4, 2}); // the game goes on
     EXPECT_EQ(Read(*pFirst, 12), "r(7,2)(4,2).");
 
     // The first partner leaves; the second is asked about, and meanwhile a third connects.
@@ -313,32 +318,23 @@ TEST_F(RawPeerTest, PartnerResettingBeforeTheSideReply)
 
 TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
 {
-    // Red walks a soldier over and takes the general through a cannon screen; black only
-    // moves a chariot up and back. The winner is shown after a received move (the document
-    // plays black) or after the document's own drop (it plays red).
-    struct Step
-    {
-        int fx, fy, tx, ty;
-    };
-    const Step redMoves[] = {{4, 3, 4, 4}, {4, 4, 4, 5}, {4, 5, 4, 6}, {1, 2, 4, 2}, {4, 2, 4, 9}};
-    const Step blackMoves[] = {{0, 9, 0, 8}, {0, 8, 0, 9}, {0, 9, 0, 8}, {0, 8, 0, 9}};
+    // The raid of the shared move script: the winner is shown after a received move (the
+    // document plays black) or after the document's own drop (it plays red).
     for (bool bDocRed : {false, true}) {
         SCOPED_TRACE(bDocRed ? "won by the document's drop" : "won by a received move");
         std::unique_ptr<QTcpSocket> pPeer = StartGame(bDocRed);
-        const auto play = [&](const Step& step, bool bRed) {
+        const auto play = [&](const MoveCoords& move, bool bRed) {
             if (bRed == bDocRed) {
-                DropRed(m_doc, step.fx, step.fy, step.tx, step.ty);
+                DropRed(m_doc, move);
                 EXPECT_EQ(Read(*pPeer, 12).size(), 12U);
             } else {
-                Send(*pPeer, WriteMoveText(bRed ? 'r' : 'b', {step.fx, step.fy, step.tx, step.ty}));
+                Send(*pPeer, WriteMoveText(bRed ? 'r' : 'b', move));
                 EXPECT_TRUE(ProcessEventsUntil(
                     [this] { return !m_doc.m_pGame || m_doc.m_pGame->m_nSideToMove == 1; }));
             }
         };
-        for (std::size_t i = 0; i < std::size(blackMoves); ++i) {
-            play(redMoves[i], true);
-            play(blackMoves[i], false);
-        }
+        for (std::size_t i = 0; i + 1 < kRaid.size(); ++i)
+            play(kRaid[i], i % 2 == 0);
         m_boxes.Clear();
         // While the winner is shown the partner sends its close text and leaves.
         m_boxes.OnShow(ids::IDP_RED_WINS, [&] {
@@ -349,13 +345,13 @@ TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
             });
         });
         if (!bDocRed)
-            m_dialogs.Then(CDialogScript::Cancel()); // New Game follows a received win only
-        const Step& winning = redMoves[std::size(blackMoves)];
+            m_dialogs.m_steps.push_back(Dismiss); // New Game follows a received win only
         if (bDocRed)
-            DropRed(m_doc, winning.fx, winning.fy, winning.tx, winning.ty); // the partner is gone
+            DropRed(m_doc, kRaid.back()); // the partner is gone
         else
-            play(winning, true);
-        ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.Done(); }));
+            play(kRaid.back(), true);
+        ASSERT_TRUE(
+            ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.m_steps.empty(); }));
         LetLateEventsArrive();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS));
         EXPECT_FALSE(m_doc.m_hPeerSocket);
@@ -387,21 +383,21 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(m_dialogs.m_nUnexpected, 0);
-        EXPECT_TRUE(m_dialogs.Done());
+        EXPECT_TRUE(m_dialogs.m_steps.empty());
     }
 
-    void ConnectTo(const QString& strAddress, int nPort, bool bByIPAddress = true)
+    void SetUpAndConnectTo(const QString& strAddress, int nPort, bool bByIPAddress = true)
     {
         m_boxes.Clear();
-        m_dialogs.Then(CDialogScript::PlayNetwork(false));
+        m_dialogs.m_steps.push_back(PlayNetwork(false));
         m_doc.NewGame();
-        m_dialogs.Then(CDialogScript::ConnectTo(strAddress, nPort, bByIPAddress));
+        m_dialogs.m_steps.push_back(ConnectTo(strAddress, nPort, bByIPAddress));
         m_doc.OnConnectTo();
     }
 
     CLoopbackHost m_host;
     CFakeMessageBox m_boxes;
-    CDialogScript m_dialogs;
+    CModalScript m_dialogs;
     QTcpServer m_listener;
     std::unique_ptr<QTcpSocket> m_pPeer;
     std::string m_strReply = "r";
@@ -422,7 +418,7 @@ TEST_F(RawAcceptorTest, SideReplyDecidesTheColour)
              Case{"b", ids::IDP_YOU_ARE_RED, 1}, Case{"x", ids::IDP_YOU_ARE_RED, 1}}) {
         SCOPED_TRACE(row.szReply);
         m_strReply = row.szReply;
-        ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+        SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(row.nExpectedBox));
         ASSERT_TRUE(m_doc.m_pGame);
         EXPECT_EQ(m_doc.m_bLocalRed, row.bLocalRed);
@@ -456,7 +452,7 @@ TEST_F(RawAcceptorTest, StrayBytesAfterTheReplyAreDroppedAndTheMoveIsRead)
                 });
             }
             m_view.m_messages.clear();
-            ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+            SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
             ASSERT_TRUE(m_doc.m_pGame);
             if (bPartnerRed) {
                 ASSERT_TRUE(
@@ -486,11 +482,9 @@ TEST_F(RawAcceptorTest, CancelWhileWaitingLeavesTheConnectorReady)
         EXPECT_NE(dlg.result(), QDialog::Accepted); // still waiting
         if (const auto* pText = dlg.findChild<QLabel*>())
             strShown = pText->text();
-        auto* pCancel = dlg.findChild<QPushButton*>(QString::number(ids::IDCANCEL));
-        ASSERT_TRUE(pCancel);
-        pCancel->click();
+        ClickButton(dlg, ids::IDCANCEL);
     };
-    ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+    SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
     EXPECT_EQ(m_dialogs.m_nWaits, 1);
     EXPECT_EQ(strShown, QStringLiteral("Waiting for the other player to choose a side\u2026"));
     EXPECT_TRUE(m_boxes.m_shown.empty());
@@ -499,9 +493,9 @@ TEST_F(RawAcceptorTest, CancelWhileWaitingLeavesTheConnectorReady)
         [this] { return m_pPeer->state() == QAbstractSocket::UnconnectedState; }));
 
     // Ready as after a failed connect: the same set-up connects on the next try.
-    m_dialogs.m_onWait = CDialogScript::AwaitSideReply;
+    m_dialogs.m_onWait = AwaitSideReply;
     m_strReply = "b";
-    m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+    m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
     m_doc.OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
     EXPECT_TRUE(m_doc.m_pGame);
@@ -522,7 +516,7 @@ TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
                 });
             });
         }
-        ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+        SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
         if (bNoticedInTheBox) {
             EXPECT_FALSE(m_doc.m_pGame);
         }
@@ -532,8 +526,8 @@ TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
             m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_BLACK, ids::IDP_OPPONENT_CLOSED));
         // Like after any game, connecting again needs a new set-up.
         m_boxes.Clear();
-        m_dialogs.Then(
-            CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+        m_dialogs.m_steps.push_back(
+            ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
         m_doc.OnConnectTo();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
     }
@@ -561,14 +555,14 @@ TEST_F(RawAcceptorTest, FailedConnectsLeaveTheConnectorReady)
         SCOPED_TRACE(row.szName);
         m_strReply = "";
         m_bCloseAfterReply = row.bCloseBeforeReply;
-        ConnectTo(row.strAddress, row.nPort, row.bByIPAddress);
+        SetUpAndConnectTo(row.strAddress, row.nPort, row.bByIPAddress);
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
         EXPECT_FALSE(m_doc.m_pGame);
         // The same set-up connects on the next try.
         m_boxes.Clear();
         m_strReply = "b";
         m_bCloseAfterReply = false;
-        m_dialogs.Then(CDialogScript::ConnectTo(QStringLiteral("partner"), nListening, false));
+        m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("partner"), nListening, false));
         m_doc.OnConnectTo();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
         ASSERT_TRUE(m_doc.m_pGame);

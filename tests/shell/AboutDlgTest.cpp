@@ -1,29 +1,23 @@
 #include "shell/AboutDlg.h"
 
 #include "ShellFixture.h"
+#include "platform/WindowRect.h"
 #include "shell/VersionInfo.h"
-#include "tests/support/FakeWindowBorder.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-TEST(VersionInfo, CarriesTheBuildsStringsUnderTheFirstTranslation)
+// Version 1.0.0.4 of the project, as the About box and --version show it.
+TEST(VersionInfo, HoldsTheBuildsDescriptionVersionAndCopyright)
 {
-    EXPECT_EQ(VerQueryTranslation(), 0x04b00409u);
-    EXPECT_EQ(StringFileInfoKey(VerQueryTranslation(), "FileDescription"),
-        "\\StringFileInfo\\040904b0\\FileDescription");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\FileDescription"), "Chinese Chess Game");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\ProductVersion"), "1.00.004");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\FileVersion"), "1.00.004");
-    EXPECT_EQ(VerQueryValue("\\StringFileInfo\\040904b0\\LegalCopyright"), "Copyright (C) 2026");
-    // Another translation, or a name the build does not carry, finds nothing.
-    EXPECT_FALSE(VerQueryValue("\\StringFileInfo\\040704b0\\FileDescription"));
-    EXPECT_FALSE(VerQueryValue("\\StringFileInfo\\040904b0\\Comments"));
-    EXPECT_FALSE(VerQueryValue("FileDescription"));
+    EXPECT_EQ(kFileDescription, "Chinese Chess Game");
+    EXPECT_EQ(kProductVersion, "1.00.004");
+    EXPECT_EQ(kLegalCopyright, "Copyright (C) 2026");
 }
 
 class AboutBox : public CShellTest
@@ -84,8 +78,8 @@ TEST_F(AboutBox, HasTheTemplatesControlsAndStandsCentredOverTheFrame)
     const Shown shown = OpenAbout([](CAboutDlg& dlg) {
         for (int nId :
             {ids::IDC_ABOUT_DESCRIPTION, ids::IDC_ABOUT_VERSION, ids::IDC_ABOUT_COPYRIGHT})
-            EXPECT_TRUE(dlg.findChild<QLabel*>(QString::number(nId))) << nId;
-        auto* pOk = dlg.findChild<QPushButton*>(QString::number(ids::IDOK));
+            EXPECT_TRUE(Control<QLabel>(dlg, nId));
+        auto* pOk = Control<QPushButton>(dlg, ids::IDOK);
         ASSERT_TRUE(pOk);
         EXPECT_TRUE(pOk->isDefault());
         // The template centres OK: 84 + 32 / 2 of 200 units; it stands below the texts.
@@ -111,7 +105,8 @@ TEST_F(AboutBox, IsCentredByItsWindowRectangleBorderIncluded)
 {
     // The window manager's border, told before the box is first shown: 1 pixel at the sides,
     // a 20-pixel title bar, 5 pixels below.
-    CFakeWindowBorder border(QMargins(1, 20, 1, 5));
+    const CScopedSeam<SetWindowBorderSource> border(
+        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
     Frame().move(100, 100);
     const Shown shown = OpenAbout([](CAboutDlg&) {});
     const QRect frame = GetWindowRect(&Frame());

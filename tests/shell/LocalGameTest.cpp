@@ -1,46 +1,12 @@
 #include "ShellFixture.h"
-#include "platform/TickCount.h"
+#include "platform/core/TickCount.h"
 #include "view/Clock.h"
 
-#include <QLineEdit>
-#include <QTest>
-
 namespace {
-
-struct Move
-{
-    int nFromX, nFromY, nToX, nToY;
-};
-
-// A red chariot's raid on the black palace while black shuffles a chariot; the last move takes
-// the black general.
-constexpr Move kRaid[] = {
-    {8, 0, 8, 1}, {0, 9, 0, 8}, {8, 1, 5, 1}, {0, 8, 0, 9}, {5, 1, 5, 8}, {0, 9, 0, 8},
-    {5, 8, 5, 9}, // takes an advisor
-    {0, 8, 0, 9}, {5, 9, 4, 9}, // takes the general
-};
 
 class LocalGame : public CShellTest
 {
 protected:
-    LocalGame()
-    {
-        SetTickSource([this] { return m_nTick; });
-    }
-    ~LocalGame() override { SetTickSource({}); }
-
-    // Drags the piece on one point to another with the left button, as a player does.
-    void Drag(const Move& move)
-    {
-        CChessView& view = View();
-        const QPoint from(view.FileToX(move.nFromX), view.RankToY(move.nFromY));
-        const QPoint to(view.FileToX(move.nToX), view.RankToY(move.nToY));
-        QTest::mousePress(&view, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&view, (from + to) / 2);
-        QTest::mouseMove(&view, to);
-        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
-    }
-
     const CChessPiece* PieceAt(int x, int y) const
     {
         const CChessDoc& doc = *m_app.m_pDocument;
@@ -56,11 +22,12 @@ protected:
     void Think(int nSeconds)
     {
         m_nTick += static_cast<std::uint32_t>(nSeconds) * 1000;
-        View().m_pNearClock->OnTimer(CChessView::kClockTimerID);
-        View().m_pFarClock->OnTimer(CChessView::kClockTimerID);
+        View().m_pNearClock->OnTimer(ids::CLOCK_TIMER_ID);
+        View().m_pFarClock->OnTimer(ids::CLOCK_TIMER_ID);
     }
 
     std::uint32_t m_nTick = 5000;
+    CScopedSeam<SetTickSource> m_ticks{[this] { return m_nTick; }};
 };
 
 TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
@@ -69,7 +36,7 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
     Frame().activateWindow();
     QApplication::processEvents();
     for (std::size_t i = 0; i < std::size(kRaid); ++i) {
-        const Move& move = kRaid[i];
+        const MoveCoords& move = kRaid[i];
         SCOPED_TRACE(i);
         ASSERT_TRUE(m_app.m_pDocument->m_pGame);
         const CChessPiece* pMoving = PieceAt(move.nFromX, move.nFromY);
@@ -80,7 +47,7 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
             EXPECT_EQ(View().m_pNearClock->Text(), QStringLiteral("00:00:10"));
             EXPECT_EQ(View().m_pFarClock->Text(), QStringLiteral("00:00:12"));
         }
-        Drag(move);
+        Drag(m_app, move);
         if (i + 1 < std::size(kRaid)) {
             EXPECT_EQ(PieceAt(move.nToX, move.nToY), pMoving);
             EXPECT_FALSE(PieceAt(move.nFromX, move.nFromY));
@@ -98,7 +65,7 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
         EXPECT_FALSE(pClock->m_bRunning);
     }
     // One tone per started clock: the first turn and each of the nine moves but the last.
-    EXPECT_EQ(m_script.m_tones.size(), std::size(kRaid));
+    EXPECT_EQ(m_machine.m_tones.size(), std::size(kRaid));
     // No New Game dialog follows a local game's end; the next game is the player's choice.
     EXPECT_EQ(m_script.m_shown.size(), 1u);
 }
@@ -107,9 +74,9 @@ TEST_F(LocalGame, ARefusedDragChangesNothing)
 {
     Start();
     const CChessPiece* pHorse = PieceAt(1, 0);
-    Drag({1, 0, 1, 2}); // a horse moves by a knight's step, not straight ahead
+    Drag(m_app, {1, 0, 1, 2}); // a horse moves by a knight's step, not straight ahead
     EXPECT_EQ(PieceAt(1, 0), pHorse);
-    Drag({1, 9, 2, 7}); // black may not move first
+    Drag(m_app, {1, 9, 2, 7}); // black may not move first
     EXPECT_TRUE(PieceAt(1, 9));
     EXPECT_FALSE(PieceAt(2, 7));
     EXPECT_TRUE(m_messages.m_shown.empty());
@@ -122,12 +89,7 @@ TEST_F(LocalGame, MovePieceTakesATypedMove)
     const CChessPiece* pHorse = PieceAt(1, 0);
     for (const char* szText : {"r(1,0)(1,2)", "not a move", "r(1,0)(2,2)"}) {
         SCOPED_TRACE(szText);
-        m_script.m_steps.push_back([szText](CDialog& dlg) {
-            auto* pStep = dlg.findChild<QLineEdit*>(QString::number(ids::IDC_STEP));
-            ASSERT_TRUE(pStep);
-            pStep->setText(QString::fromLatin1(szText));
-            ClickButton(dlg, ids::IDOK);
-        });
+        m_script.m_steps.push_back(TypeMove(szText));
         Frame().MenuAction(ids::ID_MOVE_PIECE)->trigger();
         EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_MOVE_STEP);
     }

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <map>
@@ -49,23 +50,6 @@ constexpr MenuItem kMenuItems[] = {
         "Display program information, version number and copyright", true, true, -1},
 };
 
-QMenu* MenuOf(const CMainFrame& frame, const QAction* pItem)
-{
-    for (QAction* pMenu : frame.menuBar()->actions()) {
-        if (pMenu->menu()->actions().contains(pItem))
-            return pMenu->menu();
-    }
-    return nullptr;
-}
-
-// Opens the pop-up that holds `pItem`, as a click on its title would, and returns it.
-QMenu* OpenMenuOf(CMainFrame& frame, const QAction* pItem)
-{
-    QMenu* pMenu = MenuOf(frame, pItem);
-    pMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
-    return pMenu;
-}
-
 class MainFrame : public CShellTest
 {
 protected:
@@ -93,8 +77,6 @@ protected:
             pMenu->hide();
         }
     }
-
-    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
 };
 
 TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
@@ -214,19 +196,19 @@ TEST_F(MainFrame, BeepAndStatusBarToggleWithTheirCheckMarks)
 TEST_F(MainFrame, BeepOffSilencesTheClock)
 {
     // The red clock started with the game's first turn, with the option on.
-    EXPECT_EQ(m_script.m_tones, std::vector<unsigned>{1000});
+    EXPECT_EQ(m_machine.m_tones, std::vector<unsigned>{1000});
     Item(ids::ID_OPTION_BEEP)->trigger();
     View().SwitchClocks(0);
     View().SwitchClocks(1);
-    EXPECT_EQ(m_script.m_tones.size(), 1u);
+    EXPECT_EQ(m_machine.m_tones.size(), 1u);
     Item(ids::ID_OPTION_BEEP)->trigger();
     View().SwitchClocks(0);
-    EXPECT_EQ(m_script.m_tones.size(), 2u);
+    EXPECT_EQ(m_machine.m_tones.size(), 2u);
 }
 
 TEST_F(MainFrame, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators)
 {
-    EXPECT_EQ(Frame().m_wndStatusBar->objectName(), QStringLiteral("59393"));
+    EXPECT_EQ(Frame().m_wndStatusBar->objectName(), QString::number(ids::ID_VIEW_STATUS_BAR));
     EXPECT_TRUE(Frame().m_wndStatusBar->isVisible());
     ASSERT_EQ(Frame().m_indicatorPanes.size(), 3u);
     // The offscreen window system tells no lock state: the indicators stay empty.
@@ -242,7 +224,7 @@ TEST_F(MainFrame, StatusBarHasTheMessagePaneAndTheThreeKeyIndicators)
 TEST(KeyIndicators, ShowWhileTheirLockIsOnAndFollowTheKeys)
 {
     std::map<int, bool> locks{{ids::ID_INDICATOR_CAPS, true}};
-    SetLockStateSource([&](int nId) -> std::optional<bool> {
+    const CScopedSeam<SetLockStateSource> lockState([&](int nId) -> std::optional<bool> {
         if (nId == ids::ID_INDICATOR_SCRL)
             return std::nullopt; // a lock the window system does not tell
         return locks[nId];
@@ -258,7 +240,6 @@ TEST(KeyIndicators, ShowWhileTheirLockIsOnAndFollowTheKeys)
     QTest::keyClick(&frame, Qt::Key_NumLock);
     EXPECT_EQ(text(ids::ID_INDICATOR_CAPS), QString());
     EXPECT_EQ(text(ids::ID_INDICATOR_NUM), QStringLiteral("NUM"));
-    SetLockStateSource({});
 }
 
 class Keys : public MainFrame

@@ -2,43 +2,26 @@
 // copies as text and saves the game file, and keeps a finished game until the next starts.
 #include "ShellFixture.h"
 #include "platform/HostIdentity.h"
+#include "platform/WindowRect.h"
 #include "shell/MoveListWnd.h"
 #include "shell/ViewAids.h"
-#include "tests/support/FakeWindowBorder.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTest>
+#include <optional>
 
 namespace {
 
 class MoveList : public CShellTest
 {
 protected:
-    MoveList()
-    {
-        m_previousHost = SetHostIdentityProvider([] {
-            return HostIdentity{QStringLiteral("testhost"), QStringLiteral("127.0.0.1")};
-        });
-        m_previousChooser = SetSavePathChooser([this](QWidget*, const QString& strSuggested) {
-            m_suggested.push_back(strSuggested);
-            return m_strSavePath;
-        });
-    }
-    ~MoveList() override
-    {
-        SetHostIdentityProvider(std::move(m_previousHost));
-        SetSavePathChooser(std::move(m_previousChooser));
-    }
-
     CMoveListWnd& List() { return m_app.m_pViewAids->MoveList(); }
     QStringList Lines()
     {
@@ -48,24 +31,10 @@ protected:
         return lines;
     }
 
-    // Drags the piece on one point of the board to another with the mouse.
-    void Drag(int x0, int y0, int x, int y)
-    {
-        CChessView& view = View();
-        const QPoint from(view.FileToX(x0), view.RankToY(y0));
-        const QPoint to(view.FileToX(x), view.RankToY(y));
-        QTest::mousePress(&view, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&view, to);
-        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
-    }
     // Types `szText` into Action > Move Piece.
     void Type(const char* szText)
     {
-        m_script.m_steps.push_back([szText](CDialog& dlg) {
-            dlg.findChild<QLineEdit*>(QString::number(ids::IDC_STEP))
-                ->setText(QString::fromLatin1(szText));
-            ClickButton(dlg, ids::IDOK);
-        });
+        m_script.m_steps.push_back(TypeMove(szText));
         Frame().OnCommand(ids::ID_MOVE_PIECE);
     }
     void ChooseNotation(int nIndex)
@@ -77,15 +46,20 @@ protected:
     // The opening everyone plays: the cannon to the centre, answered by a horse, a horse out.
     void PlayOpening()
     {
-        Drag(7, 2, 4, 2);
+        Drag(m_app, {7, 2, 4, 2});
         Type("b(7,9)(6,7)");
-        Drag(7, 0, 6, 2);
+        Drag(m_app, {7, 0, 6, 2});
     }
 
     QString m_strSavePath;
     QStringList m_suggested;
-    HostIdentityProvider m_previousHost;
-    SavePathChooser m_previousChooser;
+    CScopedSeam<SetHostIdentityProvider> m_host{[] {
+        return HostIdentity{QStringLiteral("testhost"), QStringLiteral("127.0.0.1")};
+    }};
+    CScopedSeam<SetSavePathChooser> m_savePath{[this](QWidget*, const QString& strSuggested) {
+        m_suggested.push_back(strSuggested);
+        return m_strSavePath;
+    }};
 };
 
 QByteArray ReadFile(const QString& strPath)
@@ -105,7 +79,8 @@ QByteArray Today()
 // all, touches the frame's.
 TEST_F(MoveList, OpensBesideTheFrameWhichKeepsItsPlace)
 {
-    const CFakeWindowBorder border(QMargins(1, 20, 1, 5));
+    const CScopedSeam<SetWindowBorderSource> border(
+        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
     Start();
     const QRect frame = GetWindowRect(&Frame());
     EXPECT_FALSE(List().isVisible());
@@ -127,7 +102,7 @@ TEST_F(MoveList, OpensBesideTheFrameWhichKeepsItsPlace)
     };
     for (const PlaceCase c : {PlaceCase{1280, 1280 - frame.width()}, PlaceCase{1000, 200}}) {
         SCOPED_TRACE(c.nScreenWidth);
-        SetScreenSizeSource([c] { return QSize(c.nScreenWidth, 1024); });
+        const CScopedSeam<SetScreenSizeSource> screen([c] { return QSize(c.nScreenWidth, 1024); });
         Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
         EXPECT_FALSE(List().isVisible());
         MoveWindow(&Frame(), QRect(QPoint(c.nFrameLeft, frame.top()), frame.size()));
@@ -156,9 +131,9 @@ TEST_F(MoveList, FollowsDraggedTypedMovesAndKeepsTheFinishedGameUntilTheNext)
     ChooseNotation(0);
 
     Type("b(1,7)(1,0)"); // black's cannon takes red's other horse
-    Drag(4, 2, 4, 6); // red's cannon takes the centre soldier over its own
+    Drag(m_app, {4, 2, 4, 6}); // red's cannon takes the centre soldier over its own
     Type("b(2,9)(4,7)"); // an elephant steps in front of its general
-    Drag(4, 6, 4, 9); // and is the screen over which the cannon takes the general
+    Drag(m_app, {4, 6, 4, 9}); // and is the screen over which the cannon takes the general
     EXPECT_FALSE(m_app.m_pDocument->m_pGame);
     const QStringList finished{QStringLiteral("1. 炮二平五 马8进7"),
         QStringLiteral("2. 马二进三 炮2进7"), QStringLiteral("3. 炮五进四 象3进5"),
@@ -172,7 +147,7 @@ TEST_F(MoveList, FollowsDraggedTypedMovesAndKeepsTheFinishedGameUntilTheNext)
     m_script.m_steps.push_back(Dismiss);
     Frame().OnCommand(ids::ID_FILE_NEW);
     EXPECT_EQ(Lines(), finished);
-    m_script.m_steps.push_back(NewGameOk());
+    m_script.m_steps.push_back(PlayLocally());
     Frame().OnCommand(ids::ID_FILE_NEW);
     EXPECT_TRUE(Lines().isEmpty());
 }
@@ -184,11 +159,11 @@ TEST_F(MoveList, CopyPutsTheListOnTheClipboard)
     // A list first opened now shows the moves made before.
     EXPECT_EQ(Lines(),
         (QStringList{QStringLiteral("1. 炮二平五 马8进7"), QStringLiteral("2. 马二进三")}));
-    List().m_wndCopy->click();
+    ClickWithMouse(*List().m_wndCopy);
     EXPECT_EQ(
         QGuiApplication::clipboard()->text(), QStringLiteral("1. 炮二平五 马8进7\n2. 马二进三\n"));
     ChooseNotation(1);
-    List().m_wndCopy->click();
+    ClickWithMouse(*List().m_wndCopy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1. h2e2 h9g7\n2. h0g2\n"));
 }
 
@@ -212,7 +187,7 @@ TEST_F(MoveList, SaveAsWritesTheGameFileInTheNotationShown)
         ChooseNotation(c.nNotation);
         m_strSavePath = dir.filePath(QString::fromLatin1(c.format) + QStringLiteral(".pgn"));
         const QByteArray before = Today();
-        List().m_wndSaveAs->click();
+        ClickWithMouse(*List().m_wndSaveAs);
         const QByteArray date = ReadFile(m_strSavePath).contains(before) ? before : Today();
         EXPECT_EQ(ReadFile(m_strSavePath),
             "[Game \"Chinese Chess\"]\n[Event \"?\"]\n[Site \"testhost\"]\n[Date \"" + date
@@ -226,7 +201,7 @@ TEST_F(MoveList, SaveAsWritesTheGameFileInTheNotationShown)
 
     // A cancelled choice writes nothing.
     m_strSavePath.clear();
-    List().m_wndSaveAs->click();
+    ClickWithMouse(*List().m_wndSaveAs);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
@@ -242,7 +217,7 @@ TEST_F(MoveList, AFileThatCannotBeWrittenIsNamedWithTheReasonAndTheRecordStays)
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     }
     m_strSavePath = strFile + QStringLiteral("/game.pgn");
-    List().m_wndSaveAs->click();
+    ClickWithMouse(*List().m_wndSaveAs);
     ASSERT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_SAVE_FAILED});
     const std::string strPrefix = "Could not save the game to "
         + QDir::toNativeSeparators(m_strSavePath).toStdString() + ": ";
@@ -254,7 +229,7 @@ TEST_F(MoveList, AFileThatCannotBeWrittenIsNamedWithTheReasonAndTheRecordStays)
     EXPECT_EQ(m_app.m_pDocument->GetRecord().GetMoves().size(), 3u);
     EXPECT_EQ(Lines().size(), 2);
     m_strSavePath = dir.filePath(QStringLiteral("game.pgn"));
-    List().m_wndSaveAs->click();
+    ClickWithMouse(*List().m_wndSaveAs);
     EXPECT_TRUE(ReadFile(m_strSavePath).contains("1. 炮二平五 马8进7 2. 马二进三 *"));
     EXPECT_EQ(m_messages.m_shown.size(), 1u);
 }

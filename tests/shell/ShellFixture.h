@@ -1,129 +1,66 @@
 #pragma once
 
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
 #include "platform/Screen.h"
 #include "platform/Tone.h"
-#include "session/ConnectDlg.h"
-#include "session/MoveStepDlg.h"
-#include "session/NetConfigDlg.h"
-#include "session/NewGameDlg.h"
-#include "session/WaitReplyDlg.h"
+#include "platform/core/ResourceIds.h"
+#include "rules/MoveText.h"
 #include "shell/ChessApp.h"
 #include "shell/MainFrame.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/MoveScript.h"
+#include "tests/support/ScopedSeam.h"
 #include "view/ChessView.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QSettings>
-#include <deque>
-#include <functional>
 #include <gtest/gtest.h>
-#include <string>
 #include <vector>
 
-// One dialog as the test saw it open: its template id and whether the main frame was visible.
-struct ShownDialog
+// The machine the program runs on in these tests: a 1280 x 1024 screen and no audio output,
+// the frequency of every tone recorded.
+struct CTestMachine
 {
-    int nTemplate;
-    bool bFrameExists;
-    bool bFrameVisible;
+    std::vector<unsigned> m_tones;
+    CScopedSeam<SetScreenSizeSource> m_screen{[] { return QSize(1280, 1024); }};
+    CScopedSeam<SetToneSink> m_toneSink{
+        [this](unsigned nFrequency, unsigned) { m_tones.push_back(nFrequency); }};
 };
 
-// The template a dialog is built from.
-inline int TemplateOf(const CDialog& dlg)
+// A drag with the mouse on `app`'s board from one red-frame point to another, turned into the
+// board's own frame.
+inline void Drag(CChessApp& app, const MoveCoords& move)
 {
-    if (dynamic_cast<const CNewGameDlg*>(&dlg))
-        return ids::IDD_NEW_GAME;
-    if (dynamic_cast<const CMoveStepDlg*>(&dlg))
-        return ids::IDD_MOVE_STEP;
-    if (dynamic_cast<const CConnectDlg*>(&dlg))
-        return ids::IDD_CONNECT;
-    if (dynamic_cast<const CNetConfigDlg*>(&dlg))
-        return ids::IDD_NET_CONFIG;
-    return dlg.objectName().toInt(); // the About box carries its template id
+    const CChessGame* pGame = app.m_pDocument->m_pGame.get();
+    const MoveCoords own = OwnFrame(move, pGame ? pGame->m_bNearSideRed : 1);
+    CChessView& view = *app.m_pView;
+    DragWithMouse(view, QPoint(view.FileToX(own.nFromX), view.RankToY(own.nFromY)),
+        QPoint(view.FileToX(own.nToX), view.RankToY(own.nToY)));
 }
 
-inline const CMainFrame* FindMainFrame()
+// The pop-up of `frame`'s menu bar that holds `pItem`, or null.
+inline QMenu* MenuOf(const CMainFrame& frame, const QAction* pItem)
 {
-    for (const QWidget* pWidget : QApplication::topLevelWidgets()) {
-        if (auto* pFrame = dynamic_cast<const CMainFrame*>(pWidget))
-            return pFrame;
+    for (QAction* pMenu : frame.menuBar()->actions()) {
+        if (pMenu->menu()->actions().contains(pItem))
+            return pMenu->menu();
     }
     return nullptr;
 }
 
-using DialogStep = std::function<void(CDialog&)>;
-
-inline void ClickButton(CDialog& dlg, int nId)
+// Opens the pop-up that holds `pItem`, as a click on its title would, and returns it: the
+// states of its items are fresh then.
+inline QMenu* OpenMenuOf(CMainFrame& frame, const QAction* pItem)
 {
-    auto* pButton = dlg.findChild<QAbstractButton*>(QString::number(nId));
-    ASSERT_TRUE(pButton) << "no button " << nId;
-    pButton->click();
+    QMenu* pMenu = MenuOf(frame, pItem);
+    pMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
+    return pMenu;
 }
-
-// New Game answered with OK after choosing local play, or network play in role `bAcceptor`.
-inline DialogStep NewGameOk(int bLocal = 1, int bAcceptor = 1)
-{
-    return [=](CDialog& dlg) {
-        ClickButton(dlg, bLocal ? ids::IDC_PLAY_LOCALLY : ids::IDC_PLAY_NETWORK);
-        if (!bLocal)
-            ClickButton(dlg, bAcceptor ? ids::IDC_WAIT_CONNECTION : ids::IDC_CONNECT_OTHER);
-        ClickButton(dlg, ids::IDOK);
-    };
-}
-
-inline void Dismiss(CDialog&) { }
-
-// Scripts every modal dialog (each step answers the next one; none left: Cancel), records
-// them, and pretends a 1280 x 1024 screen and no audio output.
-class CModalScript
-{
-public:
-    CModalScript()
-    {
-        SetModalHandler([this](CDialog& dlg) {
-            dlg.show();
-            const CMainFrame* pFrame = FindMainFrame();
-            m_shown.push_back({TemplateOf(dlg), pFrame != nullptr, pFrame && pFrame->isVisible()});
-            if (dynamic_cast<CWaitReplyDlg*>(&dlg)) {
-                m_onWait(dlg);
-                return;
-            }
-            if (m_steps.empty())
-                return;
-            DialogStep step = std::move(m_steps.front());
-            m_steps.pop_front();
-            step(dlg);
-        });
-        SetScreenSizeSource([] { return QSize(1280, 1024); });
-        SetToneSink([this](unsigned nFrequency, unsigned) { m_tones.push_back(nFrequency); });
-    }
-    ~CModalScript()
-    {
-        SetModalHandler({});
-        SetScreenSizeSource({});
-        SetToneSink({});
-    }
-    CModalScript(const CModalScript&) = delete;
-    CModalScript& operator=(const CModalScript&) = delete;
-
-    std::deque<DialogStep> m_steps;
-    // The connector's wait for the side reply takes no step: this plays it, by default waiting
-    // until it ends by itself.
-    DialogStep m_onWait = [](CDialog& dlg) {
-        QElapsedTimer waited;
-        waited.start();
-        while (dlg.result() != QDialog::Accepted && !waited.hasExpired(10000))
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
-    std::vector<ShownDialog> m_shown;
-    std::vector<unsigned> m_tones;
-};
 
 // Forgets the settings an earlier test of this run kept, before the program reads them.
 struct CFreshSettings
@@ -136,7 +73,7 @@ class CShellTest : public ::testing::Test
 {
 protected:
     // Starts the program, answering the first New Game dialog with `step`.
-    void Start(DialogStep step = NewGameOk())
+    void Start(DialogStep step = PlayLocally())
     {
         m_script.m_steps.push_back(std::move(step));
         m_app.InitInstance();
@@ -144,7 +81,10 @@ protected:
 
     CMainFrame& Frame() { return *m_app.m_pMainWnd; }
     CChessView& View() { return *m_app.m_pView; }
+    // What the status bar's message pane shows.
+    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
 
+    CTestMachine m_machine;
     CFreshSettings m_freshSettings;
     CFakeMessageBox m_messages;
     CModalScript m_script;

@@ -4,10 +4,12 @@
 #include "shell/MoveListWnd.h"
 #include "shell/ViewAids.h"
 #include "tests/session/NetTestSupport.h"
+#include "tests/support/EventLoop.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -15,52 +17,14 @@
 
 namespace {
 
-struct Move
-{
-    int nFromX, nFromY, nToX, nToY; // red frame
-};
-
-// A red chariot's raid on the black palace while black shuffles a chariot; the last move takes
-// the black general.
-constexpr Move kRaid[] = {
-    {8, 0, 8, 1},
-    {0, 9, 0, 8},
-    {8, 1, 5, 1},
-    {0, 8, 0, 9},
-    {5, 1, 5, 8},
-    {0, 9, 0, 8},
-    {5, 8, 5, 9},
-    {0, 8, 0, 9},
-    {5, 9, 4, 9},
-};
-
 // Opens the pop-up holding the item of `nId` so that its state is fresh, then chooses it.
 void ChooseMenuItem(CMainFrame& frame, int nId)
 {
     QAction* pItem = frame.MenuAction(nId);
     ASSERT_TRUE(pItem);
-    for (QAction* pMenu : frame.menuBar()->actions()) {
-        if (pMenu->menu()->actions().contains(pItem)) {
-            pMenu->menu()->popup(frame.mapToGlobal(QPoint(0, 0)));
-            pMenu->menu()->hide();
-        }
-    }
+    OpenMenuOf(frame, pItem)->hide();
     ASSERT_TRUE(pItem->isEnabled());
     pItem->trigger();
-}
-
-// Drags on `app`'s board from one red-frame point to another, turned into the board's frame.
-void Drag(CChessApp& app, const Move& move)
-{
-    Move own = move;
-    if (!app.m_pDocument->m_bLocalRed)
-        own = {8 - move.nFromX, 9 - move.nFromY, 8 - move.nToX, 9 - move.nToY};
-    CChessView& view = *app.m_pView;
-    const QPoint from(view.FileToX(own.nFromX), view.RankToY(own.nFromY));
-    const QPoint to(view.FileToX(own.nToX), view.RankToY(own.nToY));
-    QTest::mousePress(&view, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&view, to);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
 }
 
 class ShellNetwork : public ::testing::TestWithParam<bool>
@@ -77,14 +41,14 @@ protected:
     void Connect()
     {
         ASSERT_NE(m_nPort, 0);
-        m_script.m_steps.push_back(NewGameOk(0, 1));
+        m_script.m_steps.push_back(PlayNetwork(true));
         Acceptor().InitInstance();
-        m_script.m_steps.push_back(NewGameOk(0, 0));
+        m_script.m_steps.push_back(PlayNetwork(false));
         Connector().InitInstance();
         ASSERT_EQ(Acceptor().m_pDocument->m_bNetReady, 1);
         ASSERT_EQ(Connector().m_pDocument->m_bNetReady, 1);
 
-        m_script.m_steps.push_back(CDialogScript::ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
+        m_script.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
         m_messages.m_answers.push_back(AcceptorRed() ? ids::IDYES : ids::IDNO);
         ChooseMenuItem(*Connector().m_pMainWnd, ids::ID_NETWORK_CONNECT);
         ASSERT_TRUE(ProcessEventsUntil([this] {
@@ -130,6 +94,7 @@ protected:
         EXPECT_EQ(m_script.m_shown.back().nTemplate, ids::IDD_NEW_GAME);
     }
 
+    CTestMachine m_machine;
     CFreshSettings m_freshSettings;
     CFakeMessageBox m_messages;
     CModalScript m_script;
@@ -208,7 +173,7 @@ class ShellPartner : public CShellTest
 protected:
     void SetUp() override
     {
-        Start(NewGameOk(0, 1));
+        Start(PlayNetwork(true));
         ASSERT_TRUE(Doc().m_hListenSocket);
     }
 
@@ -241,8 +206,6 @@ protected:
         m_messages.Clear();
         return pPartner;
     }
-
-    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
 
     CLoopbackHost m_host;
 };
@@ -287,8 +250,8 @@ TEST_P(ShellPartnerDuringNewGame, WaitsForTheChoice)
     EXPECT_EQ(pPartner->state(), QAbstractSocket::ConnectedState);
 }
 INSTANTIATE_TEST_SUITE_P(Choices, ShellPartnerDuringNewGame,
-    ::testing::Values(NewGameChoice{"WaitAgain", NewGameOk(0, 1), true},
-        NewGameChoice{"Cancel", Dismiss, true}, NewGameChoice{"PlayLocally", NewGameOk(), false}),
+    ::testing::Values(NewGameChoice{"WaitAgain", PlayNetwork(true), true},
+        NewGameChoice{"Cancel", Dismiss, true}, NewGameChoice{"PlayLocally", PlayLocally(), false}),
     [](const auto& row) { return std::string(row.param.szName); });
 
 struct CommandInABox
@@ -360,13 +323,7 @@ TEST_F(ShellPartner, ARefusedMoveIsNamedInTheStatusBarUntilTheNextMove)
     ASSERT_TRUE(ProcessEventsUntil([&] { return Pane() == strNote; }));
 
     QAction* pItem = Frame().MenuAction(ids::ID_FILE_NEW);
-    QMenu* pMenu = nullptr;
-    for (QAction* pTitle : Frame().menuBar()->actions()) {
-        if (pTitle->menu()->actions().contains(pItem))
-            pMenu = pTitle->menu();
-    }
-    ASSERT_TRUE(pMenu);
-    pMenu->popup(Frame().mapToGlobal(QPoint(0, 0)));
+    QMenu* pMenu = OpenMenuOf(Frame(), pItem);
     QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
     EXPECT_EQ(Pane(), QStringLiteral("Create a new document"));
     pMenu->hide();

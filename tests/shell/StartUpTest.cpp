@@ -1,9 +1,11 @@
 #include "ShellFixture.h"
-#include "platform/TickCount.h"
+#include "platform/core/TickCount.h"
 #include "view/Clock.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -46,7 +48,7 @@ TEST_P(StartUp, NewGameDialogComesBeforeTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
-    ::testing::Values(StartUpCase{"Ok", NewGameOk(), true}, StartUpCase{"Cancel", Dismiss, false},
+    ::testing::Values(StartUpCase{"Ok", PlayLocally(), true}, StartUpCase{"Cancel", Dismiss, false},
         StartUpCase{"CloseBox", [](CDialog& dlg) { dlg.close(); }, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -62,7 +64,7 @@ TEST_F(CShellTest, SmallScreensGetTheSmallBoardCentredOrAtTheTop)
         = {{{640, 480}, {82, 0, 476, 512}}, {{800, 600}, {162, 44, 476, 512}}};
     for (const ScreenCase& c : kScreens) {
         SCOPED_TRACE(c.screen.width());
-        SetScreenSizeSource([&] { return c.screen; });
+        const CScopedSeam<SetScreenSizeSource> screen([&] { return c.screen; });
         CChessApp app(0);
         app.InitInstance();
         EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
@@ -82,6 +84,31 @@ TEST_F(CShellTest, SmallScreensGetTheSmallBoardCentredOrAtTheTop)
         QApplication::processEvents();
         EXPECT_EQ(app.m_pMainWnd->frameGeometry(), c.frame);
     }
+}
+
+// The program's boxes are Qt message boxes from start-up on; a test's presenter stands in
+// front of them while it is installed.
+TEST_F(CShellTest, StartUpMakesTheQtMessageBoxTheDefault)
+{
+    Start();
+    IMessageBoxPresenter* pFake = SetMessageBoxPresenter(nullptr);
+    QString strCaption, strText;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                strCaption = pBox->windowTitle();
+                strText = pBox->text();
+                pBox->button(QMessageBox::Ok)->click();
+            }
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(AfxMessageBox(ids::IDP_LOCAL_ONLY), ids::IDOK);
+    QApplication::processEvents(); // where no box was open, the step finds none
+    SetMessageBoxPresenter(pFake);
+    EXPECT_EQ(strCaption.toStdString(), "chess");
+    EXPECT_EQ(strText.toStdString(), "You can only play game locally.");
+    EXPECT_TRUE(m_messages.m_shown.empty());
 }
 
 class NewGame : public CShellTest
@@ -132,20 +159,20 @@ TEST_F(NewGame, ClocksKeepTheirTimesUnlessTheBoardIsClearedOrANewGameStarts)
     };
     const Case kCases[] = {
         {"No, then Cancel: the game is kept", ids::IDNO, Dismiss, "00:00:05"},
-        {"No, then OK: a new game", ids::IDNO, NewGameOk(), "00:00:00"},
+        {"No, then OK: a new game", ids::IDNO, PlayLocally(), "00:00:00"},
         {"Yes, then Cancel: the board is cleared", ids::IDYES, Dismiss, "00:00:00"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         std::uint32_t dwNow = 1000;
-        const auto previous = SetTickSource([&] { return dwNow; });
+        const CScopedSeam<SetTickSource> ticks([&] { return dwNow; });
         CChessApp app(0);
-        m_script.m_steps.push_back(NewGameOk());
+        m_script.m_steps.push_back(PlayLocally());
         app.InitInstance();
         CClock& nearClock = *app.m_pView->m_pNearClock;
         ASSERT_EQ(nearClock.m_bRunning, 1) << "red, at the bottom, moves first";
         dwNow += 5000;
-        nearClock.OnTimer(CChessView::kClockTimerID);
+        nearClock.OnTimer(ids::CLOCK_TIMER_ID);
         ASSERT_EQ(nearClock.Text(), "00:00:05");
 
         m_messages.m_answers.push_back(c.nQuitAnswer);
@@ -153,14 +180,13 @@ TEST_F(NewGame, ClocksKeepTheirTimesUnlessTheBoardIsClearedOrANewGameStarts)
         app.m_pMainWnd->OnCommand(ids::ID_FILE_NEW);
         EXPECT_EQ(nearClock.Text(), c.nearTime);
         EXPECT_EQ(app.m_pView->m_pFarClock->Text(), "00:00:00");
-        SetTickSource(previous);
     }
 }
 
 TEST_F(NewGame, WithoutAGameGoesStraightToTheDialog)
 {
     Start(Dismiss);
-    m_script.m_steps.push_back(NewGameOk());
+    m_script.m_steps.push_back(PlayLocally());
 
     Frame().OnCommand(ids::ID_FILE_NEW);
 
@@ -174,7 +200,7 @@ TEST_F(NewGame, ExitAndTheCloseBoxCloseAtOnceDuringAGame)
     for (const bool bExitCommand : {true, false}) {
         SCOPED_TRACE(bExitCommand ? "Exit" : "close box");
         CChessApp app(0);
-        m_script.m_steps.push_back(NewGameOk());
+        m_script.m_steps.push_back(PlayLocally());
         app.InitInstance();
         ASSERT_TRUE(app.m_pDocument->m_pGame);
 

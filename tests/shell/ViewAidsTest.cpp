@@ -17,40 +17,17 @@ constexpr int kAidIds[]
     = {ids::ID_VIEW_MOVE_LIST, ids::ID_VIEW_HIGHLIGHT_LAST_MOVE, ids::ID_VIEW_SHOW_LEGAL_MOVES,
         ids::ID_VIEW_WARN_OF_ATTACK, ids::ID_VIEW_FLIP_BOARD, ids::ID_VIEW_CLICK_TO_MOVE};
 
-QMenu* MenuOf(CMainFrame& frame, int nId)
-{
-    for (QAction* pMenu : frame.menuBar()->actions()) {
-        if (pMenu->menu()->actions().contains(frame.MenuAction(nId)))
-            return pMenu->menu();
-    }
-    return nullptr;
-}
-
 // The check mark of item `nId` as the opened View menu shows it.
 bool Checked(CMainFrame& frame, int nId)
 {
-    QMenu* pMenu = MenuOf(frame, nId);
-    pMenu->popup(frame.mapToGlobal(QPoint(0, 0)));
-    pMenu->hide();
     QAction* pItem = frame.MenuAction(nId);
+    OpenMenuOf(frame, pItem)->hide();
     EXPECT_TRUE(pItem->isCheckable());
     return pItem->isChecked();
 }
 
 class ViewAids : public CShellTest
 {
-protected:
-    QString Pane() const { return m_app.m_pMainWnd->m_wndMessagePane->text(); }
-
-    void Drag(int x0, int y0, int x, int y)
-    {
-        CChessView& view = View();
-        const QPoint from(view.FileToX(x0), view.RankToY(y0));
-        const QPoint to(view.FileToX(x), view.RankToY(y));
-        QTest::mousePress(&view, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&view, to);
-        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
-    }
 };
 
 } // namespace
@@ -71,7 +48,7 @@ TEST_F(ViewAids, EveryItemIsOffAtFirstAndKeptForTheNextRun)
 
     // The next run finds the items as this one left them, the Beep option excepted.
     CChessApp next(0);
-    m_script.m_steps.push_back(NewGameOk());
+    m_script.m_steps.push_back(PlayLocally());
     next.InitInstance();
     for (const int nId : kAidIds)
         EXPECT_EQ(Checked(*next.m_pMainWnd, nId), nId != ids::ID_VIEW_CLICK_TO_MOVE) << nId;
@@ -105,29 +82,26 @@ TEST_F(ViewAids, WarnOfAttackSaysWhoseGeneralMayBeTakenUntilTheNextMove)
     Start();
     Frame().activateWindow();
     Frame().OnCommand(ids::ID_VIEW_WARN_OF_ATTACK);
-    Drag(8, 0, 8, 1); // red's chariot up the file, then across and up to the palace
-    Drag(0, 9, 0, 8);
-    Drag(8, 1, 5, 1);
-    Drag(0, 8, 0, 9);
-    Drag(5, 1, 5, 8);
+    // The raid: red's chariot up the file, then across and up to the palace.
+    for (std::size_t i = 0; i < 5; ++i)
+        Drag(m_app, kRaid[i]);
     EXPECT_EQ(Pane(), QStringLiteral("Ready"));
-    Drag(0, 9, 0, 8);
-    Drag(5, 8, 5, 9); // takes an advisor, beside the black general
+    Drag(m_app, kRaid[5]);
+    Drag(m_app, kRaid[6]); // takes an advisor, beside the black general
     EXPECT_EQ(Pane(), QStringLiteral("Black's general is under attack."));
 
     // A menu's prompt shows over it while the menu is open; the word returns after.
-    QMenu* pView = MenuOf(Frame(), ids::ID_VIEW_FLIP_BOARD);
-    pView->popup(Frame().mapToGlobal(QPoint(0, 0)));
+    QMenu* pView = OpenMenuOf(Frame(), Frame().MenuAction(ids::ID_VIEW_FLIP_BOARD));
     QTest::mouseMove(
         pView, pView->actionGeometry(Frame().MenuAction(ids::ID_VIEW_FLIP_BOARD)).center());
     EXPECT_EQ(Pane(), QStringLiteral("Turn the board half a turn"));
     pView->hide();
     EXPECT_EQ(Pane(), QStringLiteral("Black's general is under attack."));
 
-    Drag(0, 8, 0, 9); // black lets it be
+    Drag(m_app, kRaid[7]); // black lets it be
     EXPECT_EQ(Pane(), QStringLiteral("Ready"));
     Frame().OnCommand(ids::ID_VIEW_WARN_OF_ATTACK);
-    Drag(5, 9, 4, 9); // and loses
+    Drag(m_app, kRaid[8]); // and loses
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
     EXPECT_EQ(Pane(), QStringLiteral("Ready"));
 }

@@ -1,16 +1,6 @@
 #include "FakeMessageBox.h"
 
-#include "platform/ResourceIds.h"
-
-CFakeMessageBox::CFakeMessageBox()
-    : m_pPrevious(SetMessageBoxPresenter(this))
-{
-}
-
-CFakeMessageBox::~CFakeMessageBox()
-{
-    SetMessageBoxPresenter(m_pPrevious);
-}
+#include "platform/core/ResourceIds.h"
 
 int CFakeMessageBox::Present(const MessageRequest& request)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
+#include "tests/support/ScopedSeam.h"
 
 #include <deque>
 #include <functional>
@@ -12,9 +13,6 @@
 class CFakeMessageBox final : public IMessageBoxPresenter
 {
 public:
-    CFakeMessageBox();
-    ~CFakeMessageBox() override;
-
     int Present(const MessageRequest& request) override;
 
     std::vector<int> ShownIds() const;
@@ -26,6 +24,6 @@ public:
     void OnShow(int nId, std::function<void()> hook);
 
 private:
-    IMessageBoxPresenter* m_pPrevious;
     std::vector<std::pair<int, std::function<void()>>> m_hooks;
+    CScopedSeam<SetMessageBoxPresenter> m_presenter{this};
 };

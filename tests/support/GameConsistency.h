@@ -88,8 +88,7 @@ struct GameSnapshot
                 cells[static_cast<std::size_t>(x * CChessBoard::kRanks + y)]
                     = game.m_pBoard->GetPiece(x, y);
         }
-        for (int i = 0; i < game.m_pieces.GetCount(); ++i) {
-            const CChessPiece* pPiece = game.m_pieces.GetAt(i);
+        for (const CChessPiece* pPiece : game.m_pieces) {
             pieces.push_back(pPiece);
             points.push_back({pPiece->m_nX, pPiece->m_nY});
         }

@@ -68,8 +68,7 @@ inline void ArrangePosition(CChessGame& game, std::string_view pieces)
 inline std::string DescribePosition(const CChessGame& game)
 {
     std::string strText;
-    for (int i = 0; i < game.m_pieces.GetCount(); ++i) {
-        const CChessPiece* pPiece = game.m_pieces.GetAt(i);
+    for (const CChessPiece* pPiece : game.m_pieces) {
         const char chKind = kPieceLetters[static_cast<std::size_t>(pPiece->GetImageIndex() % 7)];
         if (!strText.empty())
             strText += ' ';

@@ -3,9 +3,10 @@
 // as it was.
 #include "view/BoardAids.h"
 
-#include "platform/ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 #include "resources/ResourcePaths.h"
 #include "tests/support/GamePosition.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 #include "view/ViewFrame.h"
@@ -47,19 +48,6 @@ std::vector<QPoint> BracketPixels(QPoint centre)
     }
     return pixels;
 }
-
-// Records the region of every paint the view receives.
-class CPaintRecorder : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent*>(pEvent)->region();
-        return false;
-    }
-    QRegion m_painted;
-};
 
 // A shown view at spacing 48 over a game in the starting position, red at the bottom.
 class Aids : public ::testing::Test

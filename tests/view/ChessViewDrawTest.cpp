@@ -1,4 +1,5 @@
 #include "resources/ResourcePaths.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 
@@ -325,19 +326,6 @@ TEST_F(ViewDraw, WithoutAGameOnlyTheGridIsDrawn)
 }
 
 namespace {
-
-// Records the region of every paint the view receives.
-class CPaintRecorder : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent*>(pEvent)->region();
-        return false;
-    }
-    QRegion m_painted;
-};
 
 // A shown view, so that repaint requests turn into paint events.
 class ViewRepaint : public ViewDraw

@@ -1,9 +1,13 @@
-#include "tests/support/FakeWindowBorder.h"
+#include "platform/Screen.h"
+#include "platform/WindowRect.h"
+#include "platform/core/ResourceIds.h"
+#include "tests/support/ScopedSeam.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
 #include "view/Clock.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -94,7 +98,7 @@ class InitialUpdate : public ::testing::TestWithParam<ScreenCase>
 TEST_P(InitialUpdate, ChoosesSpacingSizesAndCentresTheFrame)
 {
     const ScreenCase& c = GetParam();
-    CFakeScreen screen(c.screen);
+    const CScopedSeam<SetScreenSizeSource> screen([&c] { return c.screen; });
     CStandInDocument doc;
     QWidget frame;
     frame.move(300, 200);
@@ -132,7 +136,8 @@ TEST(ViewInitialUpdate, CentresOnTheScreenTheFrameIsOnFromThatScreensCorner)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        CFakeScreen screen(c.screen);
+        const CScopedSeam<SetScreenSizeSource> screenSize([&c] { return c.screen.size(); });
+        const CScopedSeam<SetScreenGeometrySource> screen([&c] { return c.screen; });
         CStandInDocument doc;
         QWidget frame;
         CChessView view(&doc, nullptr, &frame);
@@ -144,8 +149,9 @@ TEST(ViewInitialUpdate, CentresOnTheScreenTheFrameIsOnFromThatScreensCorner)
 TEST(ViewInitialUpdate, TheBorderTheWindowManagerTellsIsPartOfTheFrameSize)
 {
     // Told before the frame is first shown, as a window manager does when asked.
-    CFakeWindowBorder border(QMargins(1, 20, 1, 5));
-    CFakeScreen screen(QSize(1024, 768));
+    const CScopedSeam<SetWindowBorderSource> border(
+        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
+    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
     CStandInDocument doc;
     QWidget frame;
     CChessView view(&doc, nullptr, &frame);
@@ -155,7 +161,7 @@ TEST(ViewInitialUpdate, TheBorderTheWindowManagerTellsIsPartOfTheFrameSize)
 
 TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
 {
-    CFakeScreen screen({1024, 768});
+    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
     EXPECT_EQ(view.m_pFarClock, nullptr);
@@ -169,7 +175,7 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
     EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"SetView", "NewGame"}));
     EXPECT_EQ(view.m_pFarClock->geometry(), QRect(464, 128, 100, 30));
     EXPECT_EQ(view.m_pNearClock->geometry(), QRect(464, 368, 100, 30));
-    EXPECT_EQ(view.m_pFarClock->m_nTimerID, 5u);
+    EXPECT_EQ(view.m_pFarClock->m_nTimerID, ids::CLOCK_TIMER_ID);
     EXPECT_EQ(view.m_pNearClock->parentWidget(), &view);
 }
 
@@ -178,14 +184,14 @@ TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndTheirTimes
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
     {
-        CFakeScreen screen({800, 600});
+        const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(800, 600); });
         view.OnInitialUpdate();
     }
     CClock* pFarClock = view.m_pFarClock;
     view.SwitchClocks(0);
     pFarClock->SetTime(0, 3, 0);
 
-    CFakeScreen screen({1280, 1024});
+    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1280, 1024); });
     view.OnInitialUpdate();
     EXPECT_EQ(view.m_pFarClock, pFarClock);
     EXPECT_EQ(view.m_pFarClock->geometry(), QRect(356, 104, 100, 30));

@@ -1,7 +1,10 @@
 #include "view/Clock.h"
 
-#include "platform/TickCount.h"
 #include "platform/Tone.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/TickCount.h"
+#include "tests/support/PaintRecorder.h"
+#include "tests/support/ScopedSeam.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,24 +23,13 @@ namespace {
 class ClockTest : public ::testing::Test
 {
 protected:
-    ClockTest()
-    {
-        m_previousTicks = SetTickSource([this] { return m_dwNow; });
-        m_previousSink
-            = SetToneSink([this](unsigned f, unsigned d) { m_tones.emplace_back(f, d); });
-        m_clock.resize(100, 30);
-    }
-    ~ClockTest() override
-    {
-        SetTickSource(m_previousTicks);
-        SetToneSink(m_previousSink);
-    }
+    ClockTest() { m_clock.resize(100, 30); }
 
     // Lets `nMilliseconds` pass and delivers one tick of the clock's timer.
     void TickAfter(std::uint32_t nMilliseconds)
     {
         m_dwNow += nMilliseconds;
-        m_clock.OnTimer(5);
+        m_clock.OnTimer(ids::CLOCK_TIMER_ID);
     }
 
     QRgb PixelAt(int x, int y)
@@ -49,11 +41,12 @@ protected:
     }
 
     std::uint32_t m_dwNow = 50000;
-    int m_bBeep = 0;
-    CClock m_clock{5, &m_bBeep};
     std::vector<std::pair<unsigned, unsigned>> m_tones;
-    std::function<std::uint32_t()> m_previousTicks;
-    std::function<void(unsigned, unsigned)> m_previousSink;
+    CScopedSeam<SetTickSource> m_ticks{[this] { return m_dwNow; }};
+    CScopedSeam<SetToneSink> m_toneSink{
+        [this](unsigned f, unsigned d) { m_tones.emplace_back(f, d); }};
+    int m_bBeep = 0;
+    CClock m_clock{ids::CLOCK_TIMER_ID, &m_bBeep};
 };
 
 struct CountCase
@@ -177,7 +170,7 @@ TEST_F(ClockTest, IgnoresOtherTimers)
 {
     m_clock.Start();
     m_dwNow += 5000;
-    m_clock.OnTimer(6);
+    m_clock.OnTimer(ids::CLOCK_TIMER_ID + 1);
     EXPECT_EQ(m_clock.Text(), "00:00:00");
 }
 
@@ -195,28 +188,11 @@ TEST_F(ClockTest, BeepsAtStartOnlyWhileTheOptionIsOn)
     EXPECT_EQ(m_tones.size(), 1u);
 }
 
-namespace {
-
-// Records what of the clock is painted, and the lamp's colour as painted.
-class CClockPaints : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent*>(pEvent)->region();
-        return false;
-    }
-    QRegion m_painted;
-};
-
-} // namespace
-
 TEST_F(ClockTest, RepaintsWholeAtEveryChangeItShows)
 {
     m_clock.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_clock));
-    CClockPaints paints;
+    CPaintRecorder paints;
     m_clock.installEventFilter(&paints);
     const std::vector<std::pair<const char*, std::function<void()>>> kChanges = {
         {"Start lights the lamp", [&] { m_clock.Start(); }},

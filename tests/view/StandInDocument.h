@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Screen.h"
 #include "rules/ChessGame.h"
 #include "rules/GameRecord.h"
 #include "session/DocumentView.h"
@@ -87,31 +86,4 @@ private:
         m_calls.push_back(
             std::string(pszName) + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
     }
-};
-
-// Pretends a primary screen of the given size, or a screen with the given desktop rectangle,
-// while it lives.
-class CFakeScreen
-{
-public:
-    explicit CFakeScreen(QSize size)
-        : m_previous(SetScreenSizeSource([size] { return size; }))
-    {
-    }
-    explicit CFakeScreen(QRect geometry)
-        : m_previous(SetScreenSizeSource([geometry] { return geometry.size(); }))
-        , m_previousGeometry(SetScreenGeometrySource([geometry] { return geometry; }))
-    {
-    }
-    ~CFakeScreen()
-    {
-        SetScreenSizeSource(m_previous);
-        SetScreenGeometrySource(m_previousGeometry);
-    }
-    CFakeScreen(const CFakeScreen&) = delete;
-    CFakeScreen& operator=(const CFakeScreen&) = delete;
-
-private:
-    std::function<QSize()> m_previous;
-    std::function<QRect()> m_previousGeometry;
 };

@@ -11,10 +11,9 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// Shared resources of the main frame: menu, accelerators, icon, document string.
+// The main frame's resource number, here the number of its document string; the pictures
+// are files (resources/).
 constexpr int IDR_MAINFRAME = 128;
-constexpr int IDB_PIECES = 131;
-constexpr int IDC_DRAG_CURSOR = 138;
 
 // Commands.
 constexpr int ID_SEPARATOR = 0;
@@ -104,8 +103,7 @@ constexpr int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr int AFX_IDP_PARSE_INT = 61712;
 constexpr int AFX_IDP_PARSE_INT_RANGE = 61714;
 
-// Socket notifications and the clocks' timer.
-constexpr int WM_SOCKET_NOTIFY = 2024;
+// The events of a socket notification (OnSocketNotify), and the clocks' timer.
 constexpr int FD_READ = 1;
 constexpr int FD_ACCEPT = 8;
 constexpr int FD_CLOSE = 32;

@@ -1,8 +1,8 @@
-#include "TemplateDlg.h"
+#include "DialogTemplate.h"
 
-#include "platform/Dialog.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceIds.h"
+#include "Dialog.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QButtonGroup>
 #include <QFontDatabase>

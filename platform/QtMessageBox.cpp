@@ -1,7 +1,7 @@
-#include "MessageBox.h"
+#include "QtMessageBox.h"
 
 #include "Dialog.h"
-#include "ResourceIds.h"
+#include "platform/core/ResourceIds.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -53,38 +53,10 @@ public:
     }
 };
 
-CQtMessageBoxPresenter g_qtPresenter;
-IMessageBoxPresenter* g_pPresenter = &g_qtPresenter;
-
 } // namespace
 
-std::string FormatMessageText(int nStringId, std::initializer_list<std::string_view> args)
+IMessageBoxPresenter& GetQtMessageBoxPresenter()
 {
-    const std::string_view pattern = LoadString(nStringId);
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const std::size_t nArg = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (nArg < args.size())
-                text += *(args.begin() + nArg);
-            ++i;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
-
-int AfxMessageBox(int nStringId, std::initializer_list<std::string_view> args)
-{
-    return g_pPresenter->Present(
-        {nStringId, FormatMessageText(nStringId, args), ButtonsOf(nStringId)});
-}
-
-IMessageBoxPresenter* SetMessageBoxPresenter(IMessageBoxPresenter* pPresenter)
-{
-    IMessageBoxPresenter* pPrevious = g_pPresenter;
-    g_pPresenter = pPresenter ? pPresenter : &g_qtPresenter;
-    return pPrevious;
+    static CQtMessageBoxPresenter s_presenter;
+    return s_presenter;
 }

@@ -16,7 +16,7 @@ struct StringEntry
 
 // Sorted by id so that a lookup is a binary search.
 constexpr auto kStrings = std::to_array<StringEntry>({
-    {128, "chess\n\nChess\n\n\nChess.Document\nChess Document"},
+    {ids::IDR_MAINFRAME, "chess\n\nChess\n\n\nChess.Document\nChess Document"},
     {ids::ID_MOVE_PIECE, "Move Chess Piece"},
     {ids::ID_VIEW_MOVE_LIST, "Show or hide the moves of the game\nMove List"},
     {ids::ID_VIEW_HIGHLIGHT_LAST_MOVE,
@@ -42,6 +42,9 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {ids::AFX_IDS_UNTITLED, "Untitled"},
     {ids::IDP_QUIT_GAME, "Do you want to quit this game?"},
     {ids::IDP_LOCAL_ONLY, "You can only play game locally."},
+    // Never shown, like 61459 and 61700: sockets need no start-up step here and are made only
+    // when they connect or listen, and the document cannot fail to be made. The table keeps
+    // them as the message table has them.
     {ids::IDP_SOCKETS_INIT_FAILED, "Could not load Windows Sockets DLL."},
     {ids::IDP_LISTEN_FAILED, "Could not wait for a connection on port %1: %2"},
     {ids::IDP_YOU_ARE_BLACK, "You are black side player."},

@@ -1,6 +1,6 @@
 #include "TickCount.h"
 
-#include <QElapsedTimer>
+#include <chrono>
 
 namespace {
 
@@ -8,13 +8,12 @@ std::function<std::uint32_t()> g_tickSource;
 
 std::uint32_t MonotonicTicks()
 {
-    static const QElapsedTimer s_timer = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point s_start = Clock::now();
+    const auto elapsed
+        = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - s_start);
     // Truncation to 32 bits is the wrap the callers expect.
-    return static_cast<std::uint32_t>(s_timer.elapsed());
+    return static_cast<std::uint32_t>(elapsed.count());
 }
 
 } // namespace

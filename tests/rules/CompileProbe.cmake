@@ -1,0 +1,38 @@
+# Compiles PROBE (syntax only) with the command line that the build uses for SOURCE, as found
+# in BUILD_DIR/compile_commands.json; fails when the probe does not compile.
+# Usage: cmake -DBUILD_DIR=<build> -DSOURCE=<a source of the library> -DPROBE=<file> -P CompileProbe.cmake
+file(READ ${BUILD_DIR}/compile_commands.json commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(command "")
+foreach(i RANGE ${last})
+    string(JSON file GET "${commands}" ${i} file)
+    if(file STREQUAL SOURCE)
+        string(JSON command GET "${commands}" ${i} command)
+        string(JSON directory GET "${commands}" ${i} directory)
+        break()
+    endif()
+endforeach()
+if(command STREQUAL "")
+    message(FATAL_ERROR "${SOURCE} is not in ${BUILD_DIR}/compile_commands.json")
+endif()
+
+# The same compiler and flags, without the source, its object file and dependency output.
+separate_arguments(arguments UNIX_COMMAND "${command}")
+set(probe_command "")
+set(skip_next FALSE)
+foreach(argument ${arguments})
+    if(skip_next)
+        set(skip_next FALSE)
+    elseif(argument MATCHES "^-(o|c|MF|MT|MQ)$")
+        set(skip_next TRUE)
+    elseif(NOT argument MATCHES "^-(MD|MMD)$")
+        list(APPEND probe_command "${argument}")
+    endif()
+endforeach()
+execute_process(COMMAND ${probe_command} -fsyntax-only ${PROBE}
+    WORKING_DIRECTORY ${directory} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the probe does not compile as ${SOURCE} does")
+endif()
+message("${PROBE} compiles as ${SOURCE} does")

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "session/DocumentView.h"
+#include "tests/support/RecordingBoardView.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The view as the document sees it: remembers what it was asked, in order.
+class CRecordingView final : public CRecordingBoard<IDocumentView>
+{
+public:
+    void SwitchClocks(int nNearSideToMove) override
+    {
+        m_switches.push_back(nNearSideToMove);
+        m_nRunningClock = nNearSideToMove;
+        Log("switch");
+    }
+    void ResetClocks() override
+    {
+        ++m_nResets;
+        m_nRunningClock = -1;
+        Log("reset");
+    }
+    void OnUpdate() override { Log("update"); }
+    void SetMessageText(std::string_view text) override { m_messages.emplace_back(text); }
+    void OnRecordChanged() override { ++m_nRecordChanges; }
+
+    // Forgets everything recorded so far.
+    void Clear()
+    {
+        m_invalidated.clear();
+        m_switches.clear();
+        m_nResets = 0;
+        m_messages.clear();
+        m_nRecordChanges = 0;
+    }
+
+    std::vector<int> m_switches; // every clock switch, the near side's turn as 1
+    int m_nResets = 0;
+    int m_nRunningClock = -1; // 1 near, 0 far, -1 both stopped
+    std::vector<std::string> m_messages; // every status-bar text asked for, "" for idle
+    int m_nRecordChanges = 0;
+    // When set, "switch", "reset" and "update" are written here too, in order with whatever
+    // else the test writes there.
+    std::vector<std::string>* m_pLog = nullptr;
+
+private:
+    void Log(const char* szCall)
+    {
+        if (m_pLog)
+            m_pLog->push_back(szCall);
+    }
+};
