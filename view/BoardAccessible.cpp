@@ -14,16 +14,19 @@
 
 namespace {
 
-// The piece kinds by picture index within a colour: general first, soldier last.
-constexpr std::array<const char*, 7> kKinds{QT_TRANSLATE_NOOP("CChessView", "general"),
-    QT_TRANSLATE_NOOP("CChessView", "advisor"), QT_TRANSLATE_NOOP("CChessView", "elephant"),
-    QT_TRANSLATE_NOOP("CChessView", "horse"), QT_TRANSLATE_NOOP("CChessView", "chariot"),
-    QT_TRANSLATE_NOOP("CChessView", "cannon"), QT_TRANSLATE_NOOP("CChessView", "soldier")};
-
-QString Tr(const char* szText)
-{
-    return QCoreApplication::translate("CChessView", szText);
-}
+// The pieces by picture index: black's general to soldier, then red's. Each is one text, so
+// that a language can name a side's piece as its players do.
+constexpr std::array<const char*, 14> kPieces{QT_TRANSLATE_NOOP("CChessView", "black general"),
+    QT_TRANSLATE_NOOP("CChessView", "black advisor"),
+    QT_TRANSLATE_NOOP("CChessView", "black elephant"),
+    QT_TRANSLATE_NOOP("CChessView", "black horse"),
+    QT_TRANSLATE_NOOP("CChessView", "black chariot"),
+    QT_TRANSLATE_NOOP("CChessView", "black cannon"),
+    QT_TRANSLATE_NOOP("CChessView", "black soldier"),
+    QT_TRANSLATE_NOOP("CChessView", "red general"), QT_TRANSLATE_NOOP("CChessView", "red advisor"),
+    QT_TRANSLATE_NOOP("CChessView", "red elephant"), QT_TRANSLATE_NOOP("CChessView", "red horse"),
+    QT_TRANSLATE_NOOP("CChessView", "red chariot"), QT_TRANSLATE_NOOP("CChessView", "red cannon"),
+    QT_TRANSLATE_NOOP("CChessView", "red soldier")};
 
 class CBoardAccessible final : public QAccessibleWidget
 {
@@ -37,7 +40,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return Tr("Board");
+            return QCoreApplication::translate("CChessView", "Board");
         case QAccessible::Description:
             return View()->CursorDescription();
         default:
@@ -81,7 +84,7 @@ public:
     }
 };
 
-// The news is a status of the board with no children, seen where the board is.
+// The news is a notification of the board with no children, seen where the board is.
 class CBoardNewsAccessible final : public QAccessibleObject
 {
 public:
@@ -112,7 +115,7 @@ public:
         return t == QAccessible::Name ? static_cast<const CBoardNews*>(object())->Text()
                                       : QString();
     }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 };
 
@@ -137,24 +140,27 @@ QAccessibleInterface* BoardAccessibleFactory(const QString& strClass, QObject* p
 QString DescribePiece(const CChessPiece& piece)
 {
     const int nIndex = piece.GetImageIndex();
-    const bool bRed = nIndex >= 7;
-    return Tr("%1 %2").arg(
-        bRed ? Tr("red") : Tr("black"), Tr(kKinds[static_cast<std::size_t>(nIndex % 7)]));
+    if (nIndex < 0 || nIndex >= static_cast<int>(kPieces.size()))
+        return {};
+    return QCoreApplication::translate("CChessView", kPieces[static_cast<std::size_t>(nIndex)]);
 }
 
 QString DescribePoint(const CChessGame* pGame, int bNearSideRed, int x, int y)
 {
     const CChessPiece* pPiece = pGame ? pGame->m_pBoard->GetPiece(x, y) : nullptr;
     const bool bRedFrame = pGame ? pGame->m_bNearSideRed : bNearSideRed;
-    return Tr("file %1, rank %2: %3")
+    //: A point of the board in red's frame, and what stands on it.
+    return QCoreApplication::translate("CChessView", "file %1, rank %2: %3")
         .arg(bRedFrame ? x : 8 - x)
         .arg(bRedFrame ? y : 9 - y)
-        .arg(pPiece ? DescribePiece(*pPiece) : Tr("empty"));
+        .arg(pPiece ? DescribePiece(*pPiece) : QCoreApplication::translate("CChessView", "empty"));
 }
 
 QString DescribeHolding(const QString& strPoint, const CChessPiece& held)
 {
-    return Tr("%1, holding %2").arg(strPoint, DescribePiece(held));
+    //: The cursor's point while the keys hold a piece picked up elsewhere.
+    return QCoreApplication::translate("CChessView", "%1, holding %2")
+        .arg(strPoint, DescribePiece(held));
 }
 
 QString DescribeClock(int bRed, const QString& strTime, int bRunning)
@@ -173,15 +179,23 @@ QString DescribeMove(const QString& strMove, int bWinsForRed, int bWins)
 {
     if (!bWins)
         return strMove;
-    return Tr("%1, %2").arg(strMove,
-        QString::fromUtf8(LoadString(bWinsForRed ? ids::IDP_RED_WINS : ids::IDP_BLACK_WINS)));
+    // The winner's words as the message box shows them, from the string table's catalog.
+    const std::string_view winner
+        = LoadString(bWinsForRed ? ids::IDP_RED_WINS : ids::IDP_BLACK_WINS);
+    //: A move that took a general, then the words that name the winner.
+    return QCoreApplication::translate("CChessView", "%1, %2")
+        .arg(strMove, QCoreApplication::translate("StringTable", std::string(winner).c_str()));
 }
 
 void CBoardNews::Tell(const QString& strText)
 {
     m_strText = strText;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    ++m_nTold;
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    // Screen readers speak a notification as it shows, without moving from the focused point.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void InstallBoardAccessibility()

@@ -30,9 +30,10 @@ QString DescribeClock(int bRed, const QString& strTime, int bRunning);
 QString DescribeMove(const QString& strMove, int bWinsForRed, int bWins);
 
 // A place on the board for news that assistive technology reads out when it comes, without
-// taking the user's attention from the point they are on (a status, as a live region on a web
-// page is). Qt of this release has no event for such news of its own: the news is this object's
-// name, and each new one is told as a change of that name.
+// taking the user's attention from the point they are on (a polite live region, as on a web
+// page). Qt of this release has neither an announcement event nor a way to mark a live region
+// for AT-SPI: the news is a notification whose name is the news, told as a change of that name
+// and shown anew, which is what screen readers speak for a notification.
 class CBoardNews : public QObject
 {
 public:
@@ -43,6 +44,8 @@ public:
     // Makes `strText` the news and tells assistive technology, also when it repeats the last.
     void Tell(const QString& strText);
     const QString& Text() const { return m_strText; }
+
+    int m_nTold = 0; // the news told so far
 
 private:
     QString m_strText;
