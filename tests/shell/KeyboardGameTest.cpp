@@ -4,6 +4,7 @@
 #include "platform/core/TickCount.h"
 #include "shell/MoveListWnd.h"
 #include "shell/ViewAids.h"
+#include "tests/support/QStringPrinter.h"
 #include "view/BoardAccessible.h"
 #include "view/Clock.h"
 
@@ -84,13 +85,15 @@ protected:
     QString Description() { return Accessible(&View())->text(QAccessible::Description); }
     QString ClockText(CClock* pClock) { return Accessible(pClock)->text(QAccessible::Name); }
 
-    // The pixels of the cursor ring's colour in the view as it paints now.
-    int RingPixels()
+    // The pixels of the cursor ring's colour in the view as it paints now, within `area`.
+    int RingPixels(QRect area = {})
     {
         const QImage image = View().grab().toImage();
+        if (area.isNull())
+            area = image.rect();
         int nCount = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
                 nCount += image.pixel(x, y) == qRgb(160, 0, 200) ? 1 : 0;
         }
         return nCount;
@@ -190,3 +193,83 @@ INSTANTIATE_TEST_SUITE_P(Board, KeyPaths,
         KeyPath{"ScreenDirectionsOnATurnedBoard", 1, "Left Left Left Space Down Down Right Space",
             {7, 0, 6, 2}, 1}),
     [](const ::testing::TestParamInfo<KeyPath>& param) { return std::string(param.param.szName); });
+
+TEST_F(KeyboardGame, TheBoardTellsItsNameAndTheCursorsPoint)
+{
+    StartActive();
+    QAccessibleInterface* pBoard = Accessible(&View());
+    EXPECT_EQ(pBoard->role(), QAccessible::Canvas);
+    EXPECT_EQ(pBoard->text(QAccessible::Name), QStringLiteral("Board"));
+    EXPECT_TRUE(pBoard->state().focused);
+    EXPECT_EQ(Description(), QStringLiteral("file 4, rank 0: red general"));
+    const std::pair<const char*, const char*> kSteps[] = {
+        {"Left", "file 3, rank 0: red advisor"},
+        {"Space", "file 3, rank 0: red advisor, holding red advisor"},
+        {"Up", "file 3, rank 1: empty, holding red advisor"},
+        {"Escape", "file 3, rank 1: empty"},
+    };
+    for (const auto& [szKeys, szDescription] : kSteps) {
+        Keys(QString::fromLatin1(szKeys));
+        EXPECT_EQ(Description(), QString::fromLatin1(szDescription)) << szKeys;
+    }
+    // Turned, the point keeps its name, and Up goes up the screen: towards red.
+    Frame().MenuAction(ids::ID_VIEW_FLIP_BOARD)->trigger();
+    EXPECT_EQ(Description(), QStringLiteral("file 3, rank 1: empty"));
+    Keys(QStringLiteral("Up"));
+    EXPECT_EQ(Description(), QStringLiteral("file 3, rank 0: red advisor"));
+}
+
+TEST_F(KeyboardGame, TheClocksTellTheirSideTimeAndState)
+{
+    StartActive();
+    Think(83);
+    EXPECT_EQ(ClockText(View().m_pNearClock), QStringLiteral("Red clock 00:01:23, running"));
+    EXPECT_EQ(ClockText(View().m_pFarClock), QStringLiteral("Black clock 00:00:00, stopped"));
+    Keys(QStringLiteral("Left Left Left Space Up Up Right Space"));
+    EXPECT_EQ(ClockText(View().m_pNearClock), QStringLiteral("Red clock 00:01:23, stopped"));
+    EXPECT_EQ(ClockText(View().m_pFarClock), QStringLiteral("Black clock 00:00:00, running"));
+}
+
+TEST_F(KeyboardGame, MovesAreToldInTheMoveListsNotation)
+{
+    StartActive();
+    Keys(QStringLiteral("Right Right Right Up Up Space Left Left Left Space"));
+    CMoveListWnd& list = m_app.m_pViewAids->MoveList();
+    list.m_wndNotation->setCurrentIndex(1);
+    emit list.m_wndNotation->activated(1);
+    Keys(QStringLiteral("Right Right Right Up Up Up Up Up Up Up Space Left Down Down Space"));
+    EXPECT_EQ(m_news, (std::vector<QString>{QStringLiteral("炮二平五"), QStringLiteral("h9g7")}));
+}
+
+// Mouse-only play looks as it did: the ring shows once a key has moved the cursor, and only
+// while the board has the keyboard.
+TEST_F(KeyboardGame, TheRingShowsOnlyAfterAKeyWhileTheBoardHasTheKeyboard)
+{
+    StartActive();
+    EXPECT_EQ(RingPixels(), 0);
+    Drag(m_app, {1, 0, 2, 2});
+    EXPECT_EQ(RingPixels(), 0);
+    Keys(QStringLiteral("Up"));
+    const int nShown = RingPixels();
+    EXPECT_GT(nShown, 0);
+    EXPECT_EQ(RingPixels(View().CursorSquare()), nShown) << "the ring stays in its square";
+    View().clearFocus();
+    EXPECT_EQ(RingPixels(), 0);
+    View().setFocus();
+    EXPECT_EQ(RingPixels(), nShown);
+    Drag(m_app, {1, 9, 2, 7});
+    EXPECT_EQ(RingPixels(), 0);
+}
+
+TEST_F(KeyboardGame, MenuKeysAndAcceleratorsStillWorkOnTheBoard)
+{
+    StartActive();
+    m_script.m_steps.push_back(Dismiss);
+    QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(m_script.Templates(), (std::vector<int>{ids::IDD_NEW_GAME, ids::IDD_NEW_GAME}));
+    QTest::keyClick(&View(), Qt::Key_G, Qt::AltModifier);
+    QWidget* pPopup = QApplication::activePopupWidget();
+    EXPECT_TRUE(pPopup && pPopup->parentWidget() == Frame().menuBar());
+    if (pPopup)
+        pPopup->close();
+}
