@@ -54,6 +54,8 @@ CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
             m_pMoveList->OnRecordChanged();
     };
     m_view.SetAids(aids);
+    // Moves are told to assistive technology as the move list writes them.
+    m_view.SetMoveNotation(m_nNotation);
 
     m_frame.SetCommandHandler(ids::ID_VIEW_MOVE_LIST,
         {[this] { OnViewMoveList(); }, [this](CCmdUI& cmdUI) { OnUpdateViewMoveList(cmdUI); }});
@@ -77,6 +79,7 @@ CMoveListWnd& CViewAids::MoveList()
         m_pMoveList->SetNotation(m_nNotation);
         m_pMoveList->m_onNotationChanged = [this](MoveNotation notation) {
             m_nNotation = notation;
+            m_view.SetMoveNotation(notation);
             SaveSettings();
         };
         m_pMoveList->m_onClosed = [this] {

@@ -1,5 +1,6 @@
 #include "ChessView.h"
 
+#include "BoardAccessible.h"
 #include "Clock.h"
 #include "ViewFrame.h"
 #include "platform/Picture.h"
@@ -10,10 +11,13 @@
 #include "resources/ResourcePaths.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
+#include "rules/GameRecord.h"
 #include "session/ViewDocument.h"
 
+#include <QAccessible>
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -103,6 +107,12 @@ QRect Span(QPoint a, QPoint b)
         QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
 }
 
+// The cursor ring: its colour, its width, and the gap between the two rings drawn while a
+// piece is held by key, in pixels.
+constexpr QRgb kCursorColour = qRgb(160, 0, 200);
+constexpr int kCursorWidth = 2;
+constexpr int kHoldingGap = 4;
+
 // The soldiers' and cannons' starting points, which carry a marker.
 constexpr std::array<std::array<int, 2>, 14> kMarkerPoints{{{0, 3}, {0, 6}, {1, 2}, {1, 7}, {2, 3},
     {2, 6}, {4, 3}, {4, 6}, {6, 3}, {6, 6}, {7, 2}, {7, 7}, {8, 3}, {8, 6}}};
@@ -121,6 +131,10 @@ CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pPa
     setPalette(paper);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    // The board is the frame's one place for keys: it takes them whenever the frame is active.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallBoardAccessibility();
+    m_pNews = new CBoardNews(this);
 }
 
 CChessView::~CChessView() = default;
@@ -141,12 +155,16 @@ void CChessView::OnInitialUpdate()
         m_pNearClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
         m_pNearClock->setGeometry(ClockRect(m_bTurned));
         m_pNearClock->show();
+        m_pFarClock->SetRed(!m_bNearSideRed);
+        m_pNearClock->SetRed(m_bNearSideRed);
     }
 
     // The clocks are not zeroed here: a game kept through New Game keeps its times, and the
     // document resets them whenever it clears the board, before any new game starts.
     m_pDocument->SetView(this);
     m_pDocument->NewGame();
+    // Also when the frame is not shown yet: the board then has the keys once it is.
+    setFocus(Qt::OtherFocusReason);
 
     const bool bBorderKnown = PlaceFrame();
     // Where the window manager cannot tell the border of a frame that was never shown, it is
@@ -232,13 +250,42 @@ void CChessView::OnUpdate()
 {
     update();
     UpdateAids();
+    if (!m_pDocument->HasSelection())
+        SetKeyHolding(0);
+    UpdateCursorDescription();
 }
 
 void CChessView::OnRecordChanged()
 {
     UpdateAids();
+    const CChessGame* pGame = m_pDocument->GetGame();
+    if (pGame && m_pDocument->GetRecord().GetMoves().empty()) {
+        // A new game: its near side may be of the other colour than the last one's.
+        m_bNearSideRed = pGame->m_bNearSideRed;
+        if (m_pFarClock) {
+            m_pFarClock->SetRed(!m_bNearSideRed);
+            m_pNearClock->SetRed(m_bNearSideRed);
+        }
+        SetKeyHolding(0);
+        MoveCursorTo(pGame->m_pNearGeneral->m_nX, pGame->m_pNearGeneral->m_nY, m_bCursorMoved);
+    }
+    if (!m_pDocument->HasSelection())
+        SetKeyHolding(0);
+    TellNewMoves();
+    UpdateCursorDescription();
     if (m_onRecordChanged)
         m_onRecordChanged();
+}
+
+void CChessView::TellNewMoves()
+{
+    const std::vector<NotatedMove>& moves = m_pDocument->GetRecord().GetMoves();
+    m_nToldMoves = std::min(m_nToldMoves, moves.size());
+    for (; m_nToldMoves < moves.size(); ++m_nToldMoves) {
+        const NotatedMove& move = moves[m_nToldMoves];
+        m_pNews->Tell(DescribeMove(
+            QString::fromStdString(move.Text(m_nNotation)), move.bRed, move.bCapturesGeneral));
+    }
 }
 
 void CChessView::SetAids(const BoardAids& aids)
@@ -332,6 +379,8 @@ void CChessView::OnDraw(QPainter& painter)
     }
     DrawPieces(painter);
     DrawAids(painter);
+    if (IsCursorShown())
+        DrawCursor(painter);
     painter.restore();
 }
 
@@ -420,6 +469,27 @@ void CChessView::DrawAids(QPainter& painter) const
                 DrawAidMarks(painter, {FileToX(x), RankToY(y)}, nMarks);
         }
     }
+}
+
+QRect CChessView::CursorSquare() const
+{
+    // As wide as a point's cell, so that the ring clears a piece where the points stand apart.
+    const int nSize = m_nSpacingX;
+    return {FileToX(m_nCursorX) - nSize / 2, RankToY(m_nCursorY) - nSize / 2, nSize, nSize};
+}
+
+void CChessView::DrawCursor(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(kCursorColour), kCursorWidth));
+    painter.setBrush(Qt::NoBrush);
+    // The pen's middle runs inside the square by half the pen, so no pixel falls outside it.
+    const QRectF ring = QRectF(CursorSquare()).adjusted(2, 2, -2, -2);
+    painter.drawEllipse(ring);
+    if (m_bKeyHolding)
+        painter.drawEllipse(ring.adjusted(kHoldingGap, kHoldingGap, -kHoldingGap, -kHoldingGap));
+    painter.restore();
 }
 
 void CChessView::LoadStrips(const QPainter& painter)
@@ -512,14 +582,23 @@ void CChessView::OnLButtonDown(QPoint point)
     int y = 0;
     if (!PointFromPixel(point.x(), point.y(), &x, &y))
         return;
+    // The mouse takes over: the keys' cursor hides and starts from here next time.
+    SetKeyHolding(0);
+    MoveCursorTo(x, y, 0);
+    PressAt(x, y);
+    m_bButtonDown = 1;
+    UpdateAids();
+    UpdateCursorDescription();
+}
+
+void CChessView::PressAt(int x, int y)
+{
     if (m_aids.bClickToMove && IsTargetOfSelection(x, y)) {
         m_pDocument->DropAt(x, y);
         m_bPressMoved = 1;
     } else {
         m_pDocument->PickAt(x, y);
     }
-    m_bButtonDown = 1;
-    UpdateAids();
 }
 
 void CChessView::OnMouseMove()
@@ -547,6 +626,135 @@ void CChessView::OnLButtonUp(QPoint point)
         return;
     m_pDocument->DropAt(x, y);
     UpdateAids();
+    UpdateCursorDescription();
+}
+
+void CChessView::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Keys with Ctrl, Alt or Shift are the frame's (its menus and accelerators).
+    bool bTaken = false;
+    if (!(pEvent->modifiers() & ~Qt::KeypadModifier)) {
+        switch (pEvent->key()) {
+        case Qt::Key_Left:
+            bTaken = OnArrowKey(-1, 0);
+            break;
+        case Qt::Key_Right:
+            bTaken = OnArrowKey(1, 0);
+            break;
+        case Qt::Key_Up:
+            bTaken = OnArrowKey(0, 1);
+            break;
+        case Qt::Key_Down:
+            bTaken = OnArrowKey(0, -1);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A key held down picks up and drops by turns: only its first press counts.
+            bTaken = pEvent->isAutoRepeat() || OnPickKey();
+            break;
+        case Qt::Key_Escape:
+            bTaken = OnPutDownKey();
+            break;
+        default:
+            break;
+        }
+    }
+    if (!bTaken)
+        QWidget::keyPressEvent(pEvent);
+}
+
+bool CChessView::OnArrowKey(int nRight, int nUp)
+{
+    // Screen directions: on a turned board the game's files and ranks run the other way.
+    const int nFile = std::clamp(ScreenFile(m_nCursorX) + nRight, 0, CChessBoard::kFiles - 1);
+    const int nRank = std::clamp(ScreenRank(m_nCursorY) + nUp, 0, CChessBoard::kRanks - 1);
+    MoveCursorTo(ScreenFile(nFile), ScreenRank(nRank), 1);
+    UpdateCursorDescription();
+    return true;
+}
+
+bool CChessView::OnPickKey()
+{
+    MoveCursorTo(m_nCursorX, m_nCursorY, 1);
+    if (m_bKeyHolding) {
+        // The second key is the release: the hold ends before the drop, which may end the game.
+        SetKeyHolding(0);
+        m_pDocument->DropAt(m_nCursorX, m_nCursorY);
+    } else {
+        m_bPressMoved = 0;
+        PressAt(m_nCursorX, m_nCursorY);
+        SetKeyHolding(!m_bPressMoved && m_pDocument->HasSelection());
+        m_bPressMoved = 0;
+    }
+    UpdateAids();
+    UpdateCursorDescription();
+    return true;
+}
+
+bool CChessView::OnPutDownKey()
+{
+    if (!m_bKeyHolding)
+        return false;
+    SetKeyHolding(0);
+    UpdateCursorDescription();
+    return true;
+}
+
+void CChessView::MoveCursorTo(int x, int y, int bMoved)
+{
+    if (x == m_nCursorX && y == m_nCursorY && bMoved == m_bCursorMoved)
+        return;
+    if (IsCursorShown())
+        update(CursorSquare());
+    m_nCursorX = x;
+    m_nCursorY = y;
+    m_bCursorMoved = bMoved;
+    if (IsCursorShown())
+        update(CursorSquare());
+}
+
+void CChessView::SetKeyHolding(int bHolding)
+{
+    if (bHolding == m_bKeyHolding)
+        return;
+    m_bKeyHolding = bHolding;
+    if (IsCursorShown())
+        update(CursorSquare());
+}
+
+QString CChessView::CursorDescription() const
+{
+    const QString strPoint
+        = DescribePoint(m_pDocument->GetGame(), m_bNearSideRed, m_nCursorX, m_nCursorY);
+    const CChessGame* pGame = m_pDocument->GetGame();
+    if (m_bKeyHolding && pGame && pGame->m_pSelected)
+        return DescribeHolding(strPoint, *pGame->m_pSelected);
+    return strPoint;
+}
+
+void CChessView::UpdateCursorDescription()
+{
+    QString strDescription = CursorDescription();
+    if (strDescription == m_strCursorDescription)
+        return;
+    m_strCursorDescription = std::move(strDescription);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CChessView::focusInEvent(QFocusEvent* pEvent)
+{
+    if (m_bCursorMoved)
+        update(CursorSquare());
+    QWidget::focusInEvent(pEvent);
+}
+
+void CChessView::focusOutEvent(QFocusEvent* pEvent)
+{
+    if (m_bCursorMoved)
+        update(CursorSquare());
+    QWidget::focusOutEvent(pEvent);
 }
 
 void CChessView::OnCancelMode()

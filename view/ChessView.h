@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Notation.h"
 #include "session/DocumentView.h"
 #include "view/BoardAids.h"
 #include "view/Clock.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <optional>
 
+class CBoardNews;
 class IViewDocument;
 class QPainter;
 
@@ -20,6 +22,11 @@ class QPainter;
 // drops, and holds the two clocks to the right of the board. Point (x, y), file x 0..8 from
 // the left and rank y 0..9 from the bottom, is centred on (FileToX(x), RankToY(y)); with the
 // board turned (Flip Board) file 0 is on the right and rank 0 at the top.
+//
+// The board also plays by keyboard: the arrow keys move a cursor from point to point, Space or
+// Enter picks up the piece under it as a press there does and the next one drops it at the
+// cursor as a release there does; Esc puts it down as a release off the board does. The cursor
+// ring shows only while the board has the keyboard and the cursor has been moved by key.
 class CChessView : public QWidget, public IDocumentView
 {
 public:
@@ -45,8 +52,12 @@ public:
     void OnUpdate() override;
     // Hands `text` to the frame the view sits in (nothing when it sits in none).
     void SetMessageText(std::string_view text) override;
-    // The aids' marks follow the record, then m_onRecordChanged runs.
+    // The aids' marks follow the record, a new move is told to assistive technology, then
+    // m_onRecordChanged runs. A new game puts the cursor on the near side's general.
     void OnRecordChanged() override;
+
+    // The notation in which moves are told to assistive technology (the move list's).
+    void SetMoveNotation(MoveNotation notation) { m_nNotation = notation; }
 
     // Turns the playing aids on and off. Only the squares whose marks change are repainted;
     // turning the board repaints all of it and lets the clocks change places, so that each
@@ -69,6 +80,18 @@ public:
     void OnLButtonDown(QPoint point);
     void OnMouseMove();
     void OnLButtonUp(QPoint point);
+    // The keys of the board: the cursor one point in a screen direction (it stops at the
+    // edges), Space or Enter, and Esc. Each returns whether the key was the board's.
+    bool OnArrowKey(int nRight, int nUp);
+    bool OnPickKey();
+    bool OnPutDownKey();
+    // What assistive technology reads for the cursor's point.
+    QString CursorDescription() const;
+    // Whether the cursor ring is drawn now.
+    bool IsCursorShown() const { return m_bCursorMoved && hasFocus(); }
+    // The square the ring is drawn in, centred on the cursor's point.
+    QRect CursorSquare() const;
+
     // The window was lost to the user (hidden, minimised, deactivated, or blocked by a modal
     // window): a drag ends as a release outside the board does, with no drop.
     void OnCancelMode();
@@ -94,6 +117,13 @@ public:
     int m_nWarning = 0;
     // Runs after every change of the document's record (the move list follows it).
     std::function<void()> m_onRecordChanged;
+    // The keyboard's point (the game's frame); whether a key has moved it since the last press
+    // of the mouse; whether Space or Enter holds the selection until the next one.
+    int m_nCursorX = 4;
+    int m_nCursorY = 0;
+    int m_bCursorMoved = 0;
+    int m_bKeyHolding = 0;
+    CBoardNews* m_pNews = nullptr; // owned as a Qt child of the view
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -101,6 +131,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     bool event(QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // The second press of a double-click is not a press for the board.
     void mouseDoubleClickEvent(QMouseEvent*) override { }
@@ -131,6 +164,16 @@ private:
     // Click to Move: whether a press on (x, y) drops the piece picked up there.
     bool IsTargetOfSelection(int x, int y) const;
     void DrawAids(QPainter& painter) const;
+    // The press of the mouse or of Space or Enter on point (x, y).
+    void PressAt(int x, int y);
+    // The cursor goes to (x, y) and is shown or not, the squares it leaves and enters repainted.
+    void MoveCursorTo(int x, int y, int bMoved);
+    void SetKeyHolding(int bHolding);
+    // Tells assistive technology when the cursor's description has changed.
+    void UpdateCursorDescription();
+    // Tells assistive technology the moves the record has gained.
+    void TellNewMoves();
+    void DrawCursor(QPainter& painter) const;
 
     void DrawBoard(QPainter& painter) const;
     void DrawMarker(QPainter& painter, int x, int y) const;
@@ -165,4 +208,8 @@ private:
     int m_bTurned = 0; // the board is drawn turned half a turn
     int m_bPressMoved = 0; // this press moved the piece picked up; its release drops nothing
     QString m_strDocumentText; // the document's line for the status bar
+    MoveNotation m_nNotation = MoveNotation::Chinese;
+    std::size_t m_nToldMoves = 0; // the record's moves told to assistive technology
+    int m_bNearSideRed = 1; // of the last game, for the cursor's description without a game
+    QString m_strCursorDescription; // as assistive technology was last told it
 };

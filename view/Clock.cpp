@@ -1,9 +1,11 @@
 #include "Clock.h"
 
+#include "BoardAccessible.h"
 #include "platform/Tone.h"
 #include "platform/core/ResourceIds.h"
 #include "platform/core/TickCount.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTimerEvent>
 
@@ -16,6 +18,7 @@ CClock::CClock(unsigned nTimerID, const int* pbBeep, QWidget* pParent)
     setObjectName(QString::number(ids::IDC_CLOCK));
     // The clock paints every one of its pixels, so nothing under it needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallBoardAccessibility();
 }
 
 CClock::~CClock() = default;
@@ -30,7 +33,7 @@ void CClock::Start()
         m_dwLastTick = GetTickCount();
     m_bRunning = 1;
     // The lamp turns red now, not at the first tick a second later.
-    update();
+    Changed();
     if (m_pbBeep && *m_pbBeep)
         Beep(1000, 100);
 }
@@ -39,7 +42,7 @@ void CClock::Stop()
 {
     m_timer.stop();
     m_bRunning = 0;
-    update();
+    Changed();
 }
 
 void CClock::SetTime(std::uint16_t nHours, std::uint16_t nMinutes, std::uint16_t nSeconds)
@@ -47,7 +50,7 @@ void CClock::SetTime(std::uint16_t nHours, std::uint16_t nMinutes, std::uint16_t
     m_nHours = nHours;
     m_nMinutes = nMinutes;
     m_nSeconds = nSeconds;
-    update();
+    Changed();
 }
 
 void CClock::timerEvent(QTimerEvent* pEvent)
@@ -74,12 +77,36 @@ void CClock::OnTimer(unsigned nIDEvent)
     m_nSeconds = static_cast<std::uint16_t>(nTotalSeconds % 60);
     m_nMinutes = static_cast<std::uint16_t>(nTotalMinutes % 60);
     m_nHours = static_cast<std::uint16_t>(m_nHours + nTotalMinutes / 60);
-    update();
+    Changed();
 }
 
 QString CClock::Text() const
 {
     return QString::asprintf("%02d:%02d:%02d", m_nHours, m_nMinutes, m_nSeconds);
+}
+
+void CClock::SetRed(int bRed)
+{
+    if (m_bRed == (bRed ? 1 : 0))
+        return;
+    m_bRed = bRed ? 1 : 0;
+    Changed();
+}
+
+QString CClock::AccessibleText() const
+{
+    return DescribeClock(m_bRed, Text(), m_bRunning);
+}
+
+void CClock::Changed()
+{
+    update();
+    QString strText = AccessibleText();
+    if (strText == m_strToldText)
+        return;
+    m_strToldText = std::move(strText);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CClock::OnPaint()

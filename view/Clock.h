@@ -31,6 +31,11 @@ public:
     // The count as shown: "%02d:%02d:%02d".
     QString Text() const;
 
+    // The colour the clock counts for, which assistive technology is told with its time.
+    void SetRed(int bRed);
+    // "Red clock 00:01:23, running": what assistive technology reads for the clock.
+    QString AccessibleText() const;
+
     std::uint32_t m_dwLastTick = 0;
     std::uint16_t m_nHours = 0;
     std::uint16_t m_nMinutes = 0;
@@ -43,6 +48,11 @@ protected:
     void timerEvent(QTimerEvent* pEvent) override;
 
 private:
+    // Repaints, and tells assistive technology when what it reads has changed.
+    void Changed();
+
     const int* m_pbBeep;
     QBasicTimer m_timer;
+    int m_bRed = 0;
+    QString m_strToldText; // what assistive technology was last told
 };

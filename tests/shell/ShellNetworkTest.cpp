@@ -5,7 +5,9 @@
 #include "shell/ViewAids.h"
 #include "tests/session/NetTestSupport.h"
 #include "tests/support/EventLoop.h"
+#include "view/BoardAccessible.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -121,6 +123,12 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
 TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
 {
     ASSERT_NO_FATAL_FAILURE(Connect());
+    // Each keyboard cursor starts on its own player's general, told in red's frame.
+    const auto Description = [](CChessApp& app) {
+        return QAccessible::queryAccessibleInterface(app.m_pView)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(Description(Red()), QStringLiteral("file 4, rank 0: red general"));
+    EXPECT_EQ(Description(Black()), QStringLiteral("file 4, rank 9: black general"));
     for (CChessApp* pApp : {m_pAcceptor.get(), m_pConnector.get()}) {
         for (const int nId : {ids::ID_VIEW_MOVE_LIST, ids::ID_VIEW_HIGHLIGHT_LAST_MOVE,
                  ids::ID_VIEW_SHOW_LEGAL_MOVES, ids::ID_VIEW_WARN_OF_ATTACK,
@@ -140,6 +148,11 @@ TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
         for (int i = 0; i < list.count(); ++i)
             lines.append(list.item(i)->text());
         EXPECT_EQ(lines, expected);
+        // Every move was told on both boards, the partner's too, the last with the winner.
+        EXPECT_EQ(pApp->m_pView->m_pNews->m_nTold, static_cast<int>(std::size(kRaid)));
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(pApp->m_pView->m_pNews)->text(QAccessible::Name),
+            QStringLiteral("车四平五, Red side player wins!"));
     }
 }
 

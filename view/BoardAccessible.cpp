@@ -1,0 +1,208 @@
+#include "BoardAccessible.h"
+
+#include "ChessView.h"
+#include "Clock.h"
+#include "platform/core/ResourceIds.h"
+#include "platform/core/StringTable.h"
+#include "rules/ChessGame.h"
+#include "rules/ChessPiece.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <array>
+
+namespace {
+
+// The pieces by picture index: black's general to soldier, then red's. Each is one text, so
+// that a language can name a side's piece as its players do.
+constexpr std::array<const char*, 14> kPieces{QT_TRANSLATE_NOOP("CChessView", "black general"),
+    QT_TRANSLATE_NOOP("CChessView", "black advisor"),
+    QT_TRANSLATE_NOOP("CChessView", "black elephant"),
+    QT_TRANSLATE_NOOP("CChessView", "black horse"),
+    QT_TRANSLATE_NOOP("CChessView", "black chariot"),
+    QT_TRANSLATE_NOOP("CChessView", "black cannon"),
+    QT_TRANSLATE_NOOP("CChessView", "black soldier"),
+    QT_TRANSLATE_NOOP("CChessView", "red general"), QT_TRANSLATE_NOOP("CChessView", "red advisor"),
+    QT_TRANSLATE_NOOP("CChessView", "red elephant"), QT_TRANSLATE_NOOP("CChessView", "red horse"),
+    QT_TRANSLATE_NOOP("CChessView", "red chariot"), QT_TRANSLATE_NOOP("CChessView", "red cannon"),
+    QT_TRANSLATE_NOOP("CChessView", "red soldier")};
+
+class CBoardAccessible final : public QAccessibleWidget
+{
+public:
+    explicit CBoardAccessible(CChessView* pView)
+        : QAccessibleWidget(pView, QAccessible::Canvas)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return QCoreApplication::translate("CChessView", "Board");
+        case QAccessible::Description:
+            return View()->CursorDescription();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    // The clocks, then the news.
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int nIndex) const override
+    {
+        if (nIndex == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(View()->m_pNews);
+        return QAccessibleWidget::child(nIndex);
+    }
+    int indexOfChild(const QAccessibleInterface* pChild) const override
+    {
+        if (pChild && pChild->object() == View()->m_pNews)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(pChild);
+    }
+
+private:
+    const CChessView* View() const { return static_cast<const CChessView*>(widget()); }
+};
+
+// A label to assistive technology: the clock role of this Qt is unknown to AT-SPI.
+class CClockAccessible final : public QAccessibleWidget
+{
+public:
+    explicit CClockAccessible(CClock* pClock)
+        : QAccessibleWidget(pClock, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const CClock*>(widget())->AccessibleText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The news is a notification of the board with no children, seen where the board is.
+class CBoardNewsAccessible final : public QAccessibleObject
+{
+public:
+    explicit CBoardNewsAccessible(CBoardNews* pNews)
+        : QAccessibleObject(pNews)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QWindow* window() const override
+    {
+        const QAccessibleInterface* pParent = parent();
+        return pParent ? pParent->window() : nullptr;
+    }
+    QRect rect() const override
+    {
+        const QAccessibleInterface* pParent = parent();
+        return pParent ? pParent->rect() : QRect();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const CBoardNews*>(object())->Text()
+                                      : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* BoardAccessibleFactory(const QString& strClass, QObject* pObject)
+{
+    // The board and the clocks declare no class of their own to Qt: they are asked about as
+    // plain widgets, the news as a plain object.
+    if (strClass == QLatin1String("QWidget")) {
+        if (auto* pView = dynamic_cast<CChessView*>(pObject))
+            return new CBoardAccessible(pView);
+        if (auto* pClock = dynamic_cast<CClock*>(pObject))
+            return new CClockAccessible(pClock);
+    } else if (strClass == QLatin1String("QObject")) {
+        if (auto* pNews = dynamic_cast<CBoardNews*>(pObject))
+            return new CBoardNewsAccessible(pNews);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString DescribePiece(const CChessPiece& piece)
+{
+    const int nIndex = piece.GetImageIndex();
+    if (nIndex < 0 || nIndex >= static_cast<int>(kPieces.size()))
+        return {};
+    return QCoreApplication::translate("CChessView", kPieces[static_cast<std::size_t>(nIndex)]);
+}
+
+QString DescribePoint(const CChessGame* pGame, int bNearSideRed, int x, int y)
+{
+    const CChessPiece* pPiece = pGame ? pGame->m_pBoard->GetPiece(x, y) : nullptr;
+    const bool bRedFrame = pGame ? pGame->m_bNearSideRed : bNearSideRed;
+    //: A point of the board in red's frame, and what stands on it.
+    return QCoreApplication::translate("CChessView", "file %1, rank %2: %3")
+        .arg(bRedFrame ? x : 8 - x)
+        .arg(bRedFrame ? y : 9 - y)
+        .arg(pPiece ? DescribePiece(*pPiece) : QCoreApplication::translate("CChessView", "empty"));
+}
+
+QString DescribeHolding(const QString& strPoint, const CChessPiece& held)
+{
+    //: The cursor's point while the keys hold a piece picked up elsewhere.
+    return QCoreApplication::translate("CChessView", "%1, holding %2")
+        .arg(strPoint, DescribePiece(held));
+}
+
+QString DescribeClock(int bRed, const QString& strTime, int bRunning)
+{
+    const char* szText = nullptr;
+    if (bRed)
+        szText = bRunning ? QT_TRANSLATE_NOOP("CClock", "Red clock %1, running")
+                          : QT_TRANSLATE_NOOP("CClock", "Red clock %1, stopped");
+    else
+        szText = bRunning ? QT_TRANSLATE_NOOP("CClock", "Black clock %1, running")
+                          : QT_TRANSLATE_NOOP("CClock", "Black clock %1, stopped");
+    return QCoreApplication::translate("CClock", szText).arg(strTime);
+}
+
+QString DescribeMove(const QString& strMove, int bWinsForRed, int bWins)
+{
+    if (!bWins)
+        return strMove;
+    // The winner's words as the message box shows them, from the string table's catalog.
+    const std::string_view winner
+        = LoadString(bWinsForRed ? ids::IDP_RED_WINS : ids::IDP_BLACK_WINS);
+    //: A move that took a general, then the words that name the winner.
+    return QCoreApplication::translate("CChessView", "%1, %2")
+        .arg(strMove, QCoreApplication::translate("StringTable", std::string(winner).c_str()));
+}
+
+void CBoardNews::Tell(const QString& strText)
+{
+    m_strText = strText;
+    ++m_nTold;
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    // Screen readers speak a notification as it shows, without moving from the focused point.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void InstallBoardAccessibility()
+{
+    static const bool bInstalled = [] {
+        QAccessible::installFactory(&BoardAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(bInstalled);
+}
