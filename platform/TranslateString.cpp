@@ -4,6 +4,7 @@
 #include "platform/core/StringTable.h"
 
 #include <QCoreApplication>
+#include <array>
 
 QString TranslateString(int nId)
 {
@@ -22,4 +23,20 @@ std::string TranslateMessage(int nId, std::span<const std::string_view> args)
 std::string TranslateMessage(int nId, std::initializer_list<std::string_view> args)
 {
     return TranslateMessage(nId, std::span(args.begin(), args.size()));
+}
+
+QString NotationInUsersScript(QString strNotation)
+{
+    // The characters of the notation that Traditional writes otherwise, each translated alone.
+    static constexpr std::array kCharacters
+        = {QT_TRANSLATE_NOOP("Notation", "帅"), QT_TRANSLATE_NOOP("Notation", "将"),
+            QT_TRANSLATE_NOOP("Notation", "马"), QT_TRANSLATE_NOOP("Notation", "车"),
+            QT_TRANSLATE_NOOP("Notation", "进"), QT_TRANSLATE_NOOP("Notation", "后")};
+    for (const char* szCharacter : kCharacters) {
+        const QString strTranslated = QCoreApplication::translate("Notation", szCharacter);
+        const QString strCharacter = QString::fromUtf8(szCharacter);
+        if (strTranslated != strCharacter)
+            strNotation.replace(strCharacter, strTranslated);
+    }
+    return strNotation;
 }

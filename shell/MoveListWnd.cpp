@@ -2,6 +2,7 @@
 
 #include "platform/HostIdentity.h"
 #include "platform/Screen.h"
+#include "platform/TranslateString.h"
 #include "platform/WindowRect.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
@@ -19,7 +20,6 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -36,25 +36,6 @@ QString AskSavePath(QWidget* pParent, const QString& strSuggested)
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().constFirst();
-}
-
-// The record writes Chinese notation in Simplified characters. Those that Traditional writes
-// otherwise are translated one by one, so that the list reads in the user's own script; the
-// game file keeps the record's text.
-constexpr std::array kNotationCharacters
-    = {QT_TRANSLATE_NOOP("Notation", "帅"), QT_TRANSLATE_NOOP("Notation", "将"),
-        QT_TRANSLATE_NOOP("Notation", "马"), QT_TRANSLATE_NOOP("Notation", "车"),
-        QT_TRANSLATE_NOOP("Notation", "进"), QT_TRANSLATE_NOOP("Notation", "后")};
-
-QString InUsersScript(QString strText)
-{
-    for (const char* szCharacter : kNotationCharacters) {
-        const QString strTranslated = QCoreApplication::translate("Notation", szCharacter);
-        const QString strCharacter = QString::fromUtf8(szCharacter);
-        if (strTranslated != strCharacter)
-            strText.replace(strCharacter, strTranslated);
-    }
-    return strText;
 }
 
 } // namespace
@@ -103,7 +84,7 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
 QString CMoveListWnd::LineText(int nLine) const
 {
     if (nLine < m_record.GetLineCount())
-        return InUsersScript(QString::fromStdString(m_record.GetLine(nLine, m_nNotation)));
+        return NotationInUsersScript(QString::fromStdString(m_record.GetLine(nLine, m_nNotation)));
     const std::string_view result = m_record.GetResultText();
     return QString::fromUtf8(result.data(), static_cast<qsizetype>(result.size()));
 }
@@ -181,7 +162,7 @@ bool CMoveListWnd::event(QEvent* pEvent)
 void CMoveListWnd::OnCopy()
 {
     QGuiApplication::clipboard()->setText(
-        InUsersScript(QString::fromStdString(m_record.ToText(m_nNotation))));
+        NotationInUsersScript(QString::fromStdString(m_record.ToText(m_nNotation))));
 }
 
 void CMoveListWnd::OnSaveAs()

@@ -21,6 +21,107 @@
     </message>
 </context>
 <context>
+    <name>CChessView</name>
+    <message>
+        <source>black general</source>
+        <translation>黑將</translation>
+    </message>
+    <message>
+        <source>black advisor</source>
+        <translation>黑士</translation>
+    </message>
+    <message>
+        <source>black elephant</source>
+        <translation>黑象</translation>
+    </message>
+    <message>
+        <source>black horse</source>
+        <translation>黑馬</translation>
+    </message>
+    <message>
+        <source>black chariot</source>
+        <translation>黑車</translation>
+    </message>
+    <message>
+        <source>black cannon</source>
+        <translation>黑炮</translation>
+    </message>
+    <message>
+        <source>black soldier</source>
+        <translation>黑卒</translation>
+    </message>
+    <message>
+        <source>red general</source>
+        <translation>紅帥</translation>
+    </message>
+    <message>
+        <source>red advisor</source>
+        <translation>紅仕</translation>
+    </message>
+    <message>
+        <source>red elephant</source>
+        <translation>紅相</translation>
+    </message>
+    <message>
+        <source>red horse</source>
+        <translation>紅馬</translation>
+    </message>
+    <message>
+        <source>red chariot</source>
+        <translation>紅車</translation>
+    </message>
+    <message>
+        <source>red cannon</source>
+        <translation>紅炮</translation>
+    </message>
+    <message>
+        <source>red soldier</source>
+        <translation>紅兵</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盤</translation>
+    </message>
+    <message>
+        <source>file %1, rank %2: %3</source>
+        <extracomment>A point of the board in red&apos;s frame, and what stands on it.</extracomment>
+        <translation>縱線 %1，橫線 %2：%3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>%1, holding %2</source>
+        <extracomment>The cursor&apos;s point while the keys hold a piece picked up elsewhere.</extracomment>
+        <translation>%1，已拿起%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A move that took a general, then the words that name the winner.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>CClock</name>
+    <message>
+        <source>Red clock %1, running</source>
+        <translation>紅方棋鐘 %1，計時中</translation>
+    </message>
+    <message>
+        <source>Red clock %1, stopped</source>
+        <translation>紅方棋鐘 %1，已停止</translation>
+    </message>
+    <message>
+        <source>Black clock %1, running</source>
+        <translation>黑方棋鐘 %1，計時中</translation>
+    </message>
+    <message>
+        <source>Black clock %1, stopped</source>
+        <translation>黑方棋鐘 %1，已停止</translation>
+    </message>
+</context>
+<context>
     <name>CConnectDlg</name>
     <message>
         <source>Connect To Other Program</source>

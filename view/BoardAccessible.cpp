@@ -2,8 +2,8 @@
 
 #include "ChessView.h"
 #include "Clock.h"
+#include "platform/TranslateString.h"
 #include "platform/core/ResourceIds.h"
-#include "platform/core/StringTable.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
 
@@ -179,12 +179,10 @@ QString DescribeMove(const QString& strMove, int bWinsForRed, int bWins)
 {
     if (!bWins)
         return strMove;
-    // The winner's words as the message box shows them, from the string table's catalog.
-    const std::string_view winner
-        = LoadString(bWinsForRed ? ids::IDP_RED_WINS : ids::IDP_BLACK_WINS);
+    // The winner's words as the message box shows them.
     //: A move that took a general, then the words that name the winner.
     return QCoreApplication::translate("CChessView", "%1, %2")
-        .arg(strMove, QCoreApplication::translate("StringTable", std::string(winner).c_str()));
+        .arg(strMove, TranslateString(bWinsForRed ? ids::IDP_RED_WINS : ids::IDP_BLACK_WINS));
 }
 
 void CBoardNews::Tell(const QString& strText)

@@ -283,8 +283,9 @@ void CChessView::TellNewMoves()
     m_nToldMoves = std::min(m_nToldMoves, moves.size());
     for (; m_nToldMoves < moves.size(); ++m_nToldMoves) {
         const NotatedMove& move = moves[m_nToldMoves];
-        m_pNews->Tell(DescribeMove(
-            QString::fromStdString(move.Text(m_nNotation)), move.bRed, move.bCapturesGeneral));
+        m_pNews->Tell(
+            DescribeMove(NotationInUsersScript(QString::fromStdString(move.Text(m_nNotation))),
+                move.bRed, move.bCapturesGeneral));
     }
 }
 

@@ -12,7 +12,11 @@
 #include "shell/AboutDlg.h"
 #include "shell/MoveListWnd.h"
 #include "shell/ViewAids.h"
+#include "view/BoardAccessible.h"
+#include "view/ChessView.h"
+#include "view/Clock.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -316,6 +320,12 @@ struct LanguageCase
     const char* szAboutCaption;
     const char* szFirstMoves;
     QStringList notations;
+    // What assistive technology is told: the board's name, the point under the cursor at the
+    // start, the last move, and the near clock's words around its time.
+    const char* szBoard;
+    const char* szCursorAtStart;
+    const char* szLastMoveTold;
+    const char* szRedClockRunning;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* pOut)
@@ -350,6 +360,10 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
     ASSERT_TRUE(pMessagePane);
     EXPECT_EQ(pMessagePane->text().toStdString(), c.szReady);
     EXPECT_EQ(frame.windowTitle().toStdString(), c.szFrameTitle);
+    CChessView& view = *m_app.m_pView;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Name).toStdString(),
+        c.szBoard);
+    EXPECT_EQ(view.CursorDescription().toStdString(), c.szCursorAtStart);
 
     // The opening in the move list, in the user's script.
     CChessDoc& doc = *m_app.m_pDocument;
@@ -364,6 +378,10 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
     for (int i = 0; i < list.m_wndNotation->count(); ++i)
         notations.append(list.m_wndNotation->itemText(i));
     EXPECT_EQ(notations, c.notations);
+    EXPECT_EQ(view.m_pNews->Text().toStdString(), c.szLastMoveTold);
+    const CClock& nearClock = *view.m_pNearClock;
+    EXPECT_EQ(
+        nearClock.AccessibleText(), QString::fromUtf8(c.szRedClockRunning).arg(nearClock.Text()));
 
     // Real message boxes: their text from the program's catalog, their buttons from Qt's.
     CBoxReader boxes;
@@ -443,15 +461,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
         LanguageCase{"English", {"en-US"}, "&Game", "&Move List", "New Game", "Ready",
             "chess - Untitled", "Do you want to quit this game?", {"&Yes", "&No"},
             "Please enter an integer between 1 and 65535.", "About Chinese Chess Game",
-            "1. 炮二平五 马8进7", {"Chinese", "Coordinate"}},
+            "1. 炮二平五 马8进7", {"Chinese", "Coordinate"}, "Board", "file 4, rank 0: red general",
+            "马8进7", "Red clock %1, running"},
         LanguageCase{"SimplifiedChinese", {"zh-CN"}, "游戏(&G)", "棋谱(&M)", "新游戏", "就绪",
             "chess - 无标题", "要退出这局棋吗？", {"是(&Y)", "否(&N)"},
             "请输入 1 到 65535 之间的整数。", "关于中国象棋", "1. 炮二平五 马8进7",
-            {"中文记谱", "坐标记谱"}},
+            {"中文记谱", "坐标记谱"}, "棋盘", "纵线 4，横线 0：红帅", "马8进7",
+            "红方棋钟 %1，计时中"},
         LanguageCase{"TraditionalChinese", {"zh-TW"}, "遊戲(&G)", "棋譜(&M)", "新遊戲", "就緒",
             "chess - 未命名", "要結束這局棋嗎？", {"是(&Y)", "否(&N)"},
             "請輸入 1 到 65535 之間的整數。", "關於中國象棋", "1. 炮二平五 馬8進7",
-            {"中文記譜", "座標記譜"}}),
+            {"中文記譜", "座標記譜"}, "棋盤", "縱線 4，橫線 0：紅帥", "馬8進7",
+            "紅方棋鐘 %1，計時中"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
