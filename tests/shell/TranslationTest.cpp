@@ -318,6 +318,7 @@ struct LanguageCase
     QStringList questionButtons;
     const char* szPortRange;
     const char* szAboutCaption;
+    const char* szCopyright;
     const char* szFirstMoves;
     QStringList notations;
     // What assistive technology is told: the board's name, the point under the cursor at the
@@ -397,9 +398,14 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
     EXPECT_EQ(boxes.m_shown[1].strText.toStdString(), c.szPortRange);
 
     QString strAboutCaption;
-    m_script.m_steps.push_back([&](CDialog& dlg) { strAboutCaption = dlg.windowTitle(); });
+    QString strCopyright;
+    m_script.m_steps.push_back([&](CDialog& dlg) {
+        strAboutCaption = dlg.windowTitle();
+        strCopyright = dynamic_cast<CAboutDlg&>(dlg).m_wndCopyright->text();
+    });
     frame.OnCommand(ids::ID_APP_ABOUT);
     EXPECT_EQ(strAboutCaption.toStdString(), c.szAboutCaption);
+    EXPECT_EQ(strCopyright.toStdString(), c.szCopyright);
 }
 
 // Every window of the program in the language, its texts measured in the font it draws them
@@ -461,18 +467,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
         LanguageCase{"English", {"en-US"}, "&Game", "&Move List", "New Game", "Ready",
             "chess - Untitled", "Do you want to quit this game?", {"&Yes", "&No"},
             "Please enter an integer between 1 and 65535.", "About Chinese Chess Game",
-            "1. 炮二平五 马8进7", {"Chinese", "Coordinate"}, "Board", "file 4, rank 0: red general",
-            "马8进7", "Red clock %1, running"},
+            "Copyright (C) 2026", "1. 炮二平五 马8进7", {"Chinese", "Coordinate"}, "Board",
+            "file 4, rank 0: red general", "马8进7", "Red clock %1, running"},
         LanguageCase{"SimplifiedChinese", {"zh-CN"}, "游戏(&G)", "棋谱(&M)", "新游戏", "就绪",
             "chess - 无标题", "要退出这局棋吗？", {"是(&Y)", "否(&N)"},
-            "请输入 1 到 65535 之间的整数。", "关于中国象棋", "1. 炮二平五 马8进7",
-            {"中文记谱", "坐标记谱"}, "棋盘", "纵线 4，横线 0：红帅", "马8进7",
-            "红方棋钟 %1，计时中"},
+            "请输入 1 到 65535 之间的整数。", "关于中国象棋", "版权所有 (C) 2026",
+            "1. 炮二平五 马8进7", {"中文记谱", "坐标记谱"}, "棋盘", "纵线 4，横线 0：红帅",
+            "马8进7", "红方棋钟 %1，计时中"},
         LanguageCase{"TraditionalChinese", {"zh-TW"}, "遊戲(&G)", "棋譜(&M)", "新遊戲", "就緒",
             "chess - 未命名", "要結束這局棋嗎？", {"是(&Y)", "否(&N)"},
-            "請輸入 1 到 65535 之間的整數。", "關於中國象棋", "1. 炮二平五 馬8進7",
-            {"中文記譜", "座標記譜"}, "棋盤", "縱線 4，橫線 0：紅帥", "馬8進7",
-            "紅方棋鐘 %1，計時中"}),
+            "請輸入 1 到 65535 之間的整數。", "關於中國象棋", "版權所有 (C) 2026",
+            "1. 炮二平五 馬8進7", {"中文記譜", "座標記譜"}, "棋盤", "縱線 4，橫線 0：紅帥",
+            "馬8進7", "紅方棋鐘 %1，計時中"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
