@@ -51,6 +51,8 @@ void CChessApp::OnFileNew()
     // which at start-up is still hidden, so that the dialog comes first.
     m_pView->OnInitialUpdate();
     if (bStartUp) {
+        // Built only now, so that the dialog does not wait for them: before the frame shows.
+        m_pMainWnd->OnCreate();
         m_pMainWnd->show();
         m_pViewAids->OnFrameShown();
     } else
@@ -64,9 +66,6 @@ void CChessApp::CreateDocumentFrame()
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pView = new CChessView(m_pDocument.get(), &m_bBeep, m_pMainWnd.get());
     m_pMainWnd->setCentralWidget(m_pView);
-    // The window exists (still hidden) before the view sizes it, so that the size of its frame
-    // is known where the window system tells it before the window is first shown.
-    m_pMainWnd->winId();
     RegisterCommands();
     m_pViewAids = std::make_unique<CViewAids>(*m_pMainWnd, *m_pView, *m_pDocument);
 }
