@@ -13,7 +13,6 @@
 #include <memory>
 #include <string_view>
 
-class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -197,7 +196,7 @@ private:
     void AcceptPartner();
     QTcpSocket* NextQueuedPartner();
     void AskSideAndStart();
-    SideReply ConnectAndWaitForReply(const QHostAddress& address, int nPort);
+    SideReply ConnectAndWaitForReply(const QString& strAddress, int nPort);
     void StartNetworkGame();
     void ArmPartnerSocket(QTcpSocket* pSocket);
     void BeginConnection();

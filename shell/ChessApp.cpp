@@ -32,11 +32,9 @@ int CChessApp::InitInstance()
 {
     // Boxes are Qt's from here on, unless a test has put its own presenter in front.
     SetDefaultMessageBoxPresenter(&GetQtMessageBoxPresenter());
-    // Set before the New Game dialog, whose caption shows it.
-    QIcon icon;
-    for (const char* szPath : res::ICONS)
-        icon.addPixmap(QPixmap::fromImage(LoadPicture(szPath)));
-    QApplication::setWindowIcon(icon);
+    // Set before the New Game dialog, whose caption shows it; its pictures are decoded when
+    // the window system first asks for them.
+    QApplication::setWindowIcon(LoadIcon(res::ICONS));
     OnFileNew();
     return 1;
 }
