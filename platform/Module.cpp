@@ -16,3 +16,10 @@ QFunctionPointer ResolveModuleFunction(
     }
     return nullptr;
 }
+
+QFunctionPointer ResolveSystemFunction(const char* szLibrary, int nVersion, const char* szSymbol)
+{
+    QLibrary library(QString::fromLatin1(szLibrary), nVersion);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    return library.resolve(szSymbol);
+}
