@@ -3,7 +3,6 @@
 #include "AboutDlg.h"
 #include "MainFrame.h"
 #include "ViewAids.h"
-#include "platform/Picture.h"
 #include "platform/QtMessageBox.h"
 #include "platform/core/ResourceIds.h"
 #include "platform/core/StringTable.h"
@@ -12,6 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 CChessApp::CChessApp(int nPort)
     : m_nPort(nPort)
@@ -32,9 +33,14 @@ int CChessApp::InitInstance()
 {
     // Boxes are Qt's from here on, unless a test has put its own presenter in front.
     SetDefaultMessageBoxPresenter(&GetQtMessageBoxPresenter());
-    // Set before the New Game dialog, whose caption shows it; its pictures are decoded when
-    // the window system first asks for them.
-    QApplication::setWindowIcon(LoadIcon(res::ICONS));
+    // Set before the New Game dialog, whose caption shows it: pixmaps over the pixels compiled
+    // in, no picture to decode.
+    QIcon icon;
+    for (const res::IconPixels& pixels : res::ICON_PIXELS) {
+        icon.addPixmap(QPixmap::fromImage(QImage(
+            pixels.pPixels, pixels.nSize, pixels.nSize, QImage::Format_ARGB32_Premultiplied)));
+    }
+    QApplication::setWindowIcon(icon);
     OnFileNew();
     return 1;
 }
