@@ -81,8 +81,9 @@ public:
     // ---- Network half ----
 
     // Learns this machine's name and address, then listens (acceptor) or prepares the
-    // connecting socket (connector). Returns 1 and sets m_bNetReady on success; a failure
-    // shows its own message.
+    // connecting socket (connector); the first set-up loads the network module. Returns 1 and
+    // sets m_bNetReady on success; a failure (a missing module among them) shows its own
+    // message.
     int SetupNetwork(int bAcceptor);
     // Network > Connect to: the Connect To dialog, the connect and the wait for the side reply
     // (a modal window whose Cancel gives up and leaves the connector ready to try again),

@@ -9,8 +9,9 @@
 
 bool IsConnected(const QTcpSocket* pSocket)
 {
-    // A socket of the document's is made by the network module, which is loaded then.
-    return pSocket && NetworkModule()->IsConnected(*pSocket);
+    // A socket of the document's is made by the network module, which is loaded by then.
+    INetworkModule* pNetwork = pSocket ? NetworkModule() : nullptr;
+    return pNetwork && pNetwork->IsConnected(*pSocket);
 }
 
 CSocketNotifier::CSocketNotifier(Notify notify)
