@@ -17,9 +17,14 @@ class QStatusBar;
 class CMainFrame : public QMainWindow, public IViewFrame
 {
 public:
-    // The frame becomes the program's main window, owner of its boxes and dialogs.
+    // The frame becomes the program's main window, owner of its boxes and dialogs. It has its
+    // caption and keys; the menu bar and the status bar come with OnCreate.
     CMainFrame();
     ~CMainFrame() override;
+
+    // Builds the menu bar and the status bar, once: the application does so after the New Game
+    // dialog that comes before the frame, and a frame that is shown without gets them then.
+    void OnCreate();
 
     // Binds command `nId` to `handler`, replacing any earlier one.
     void SetCommandHandler(int nId, CCommandHandler handler);
@@ -40,7 +45,7 @@ public:
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(CCmdUI& cmdUI) const;
 
-    // The menu item of command `nId` (null when the menu has none).
+    // The menu item of command `nId` (null when the menu has none, or before OnCreate).
     QAction* MenuAction(int nId) const;
     // The key actions (one per accelerator entry, in the table's order).
     const std::vector<QAction*>& Accelerators() const { return m_accelerators; }
@@ -49,12 +54,13 @@ public:
     QLabel* m_wndMessagePane = nullptr;
     std::map<int, QLabel*> m_indicatorPanes; // by indicator id
 
+    void setVisible(bool bVisible) override; // OnCreate first, where it has not run
+
 protected:
     bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the mouse in the menus
 
 private:
-    void OnCreate();
     void CreateMenus();
     void CreateAccelerators();
     void CreateStatusBar();
