@@ -65,14 +65,16 @@ void ExchangeIntoEdit(QLineEdit* pEdit, const QString& strValue)
     pEdit->setCursorPosition(0);
 }
 
-// The templates' 8-point face where the system has it. Elsewhere the system's sans-serif face:
-// what asking for the missing face gives too, but found without the search for a stand-in that
-// a missing face costs.
+// The templates' 8-point face where the system has it installed. Elsewhere the system's
+// sans-serif face: what asking for the missing face gives too, but found without the search for
+// a stand-in that a missing face costs. The installed families are looked at directly: asking
+// fontconfig first what the name stands for would cost a substitution of its own at start-up.
 QFont DialogFont()
 {
     const QString strTemplateFace = QStringLiteral("MS Sans Serif");
-    QFont font(
-        QFontDatabase::hasFamily(strTemplateFace) ? strTemplateFace : QStringLiteral("Sans Serif"),
+    QFont font(QFontDatabase::families().contains(strTemplateFace, Qt::CaseInsensitive)
+            ? strTemplateFace
+            : QStringLiteral("Sans Serif"),
         8);
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -1,62 +1,37 @@
 #include "HostIdentity.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkInterface>
+#include "NetworkModule.h"
+
+#include <QSysInfo>
 
 namespace {
 
 HostIdentityProvider g_identityProvider;
 HostResolver g_resolver;
 
-QString FirstIPv4(const QHostInfo& info)
-{
-    for (const QHostAddress& address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            return address.toString();
-    }
-    return {};
-}
-
-QString FirstNonLoopbackIPv4()
-{
-    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            return address.toString();
-    }
-    return {};
-}
-
-HostIdentity MachineIdentity()
-{
-    HostIdentity identity;
-    identity.strHostName = QHostInfo::localHostName();
-    identity.strIPAddress = FirstIPv4(QHostInfo::fromName(identity.strHostName));
-    // Many systems map their own name to a loopback address, which no partner can reach.
-    if (!identity.strIPAddress.isEmpty() && QHostAddress(identity.strIPAddress).isLoopback()) {
-        if (QString strReachable = FirstNonLoopbackIPv4(); !strReachable.isEmpty())
-            identity.strIPAddress = strReachable;
-    }
-    return identity;
-}
-
 } // namespace
 
 HostIdentity GetHostIdentity()
 {
-    return g_identityProvider ? g_identityProvider() : MachineIdentity();
+    if (g_identityProvider)
+        return g_identityProvider();
+    if (INetworkModule* pNetwork = NetworkModule())
+        return pNetwork->MachineIdentity();
+    return {QSysInfo::machineHostName(), {}};
 }
 
 QString GetHostName()
 {
-    return g_identityProvider ? g_identityProvider().strHostName : QHostInfo::localHostName();
+    // The name alone needs no network library.
+    return g_identityProvider ? g_identityProvider().strHostName : QSysInfo::machineHostName();
 }
 
 QString ResolveHostIPv4(const QString& strHostName)
 {
     if (g_resolver)
         return g_resolver(strHostName);
-    return FirstIPv4(QHostInfo::fromName(strHostName));
+    INetworkModule* pNetwork = NetworkModule();
+    return pNetwork ? pNetwork->ResolveIPv4(strHostName) : QString();
 }
 
 HostIdentityProvider SetHostIdentityProvider(HostIdentityProvider provider)

@@ -1,8 +1,6 @@
 #include "Tone.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "Module.h"
 
 namespace {
 
@@ -10,19 +8,12 @@ std::function<void(unsigned, unsigned)> g_toneSink;
 
 using PlayTone = void (*)(unsigned, unsigned);
 
-// The audio module, looked for relative to the running program only: where it is installed,
-// else where the build tree puts it. Null when neither loads: the tone is then silent.
+// The audio module; null when it cannot be loaded: the tone is then silent.
 PlayTone LoadToneModule()
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString& strPath : {programDir.filePath(QStringLiteral(CHESS_TONE_MODULE_RELATIVE)),
-             programDir.filePath(QStringLiteral(CHESS_TONE_MODULE_BUILT))}) {
-        QLibrary module(strPath);
-        module.setLoadHints(QLibrary::PreventUnloadHint);
-        if (auto pPlay = reinterpret_cast<PlayTone>(module.resolve("ChessPlayTone")))
-            return pPlay;
-    }
-    return nullptr;
+    return reinterpret_cast<PlayTone>(
+        ResolveModuleFunction(QStringLiteral(CHESS_TONE_MODULE_RELATIVE),
+            QStringLiteral(CHESS_TONE_MODULE_BUILT), "ChessPlayTone"));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <thread>
 
 #if CHESS_HAVE_XCB
+#include "Module.h"
+
 #include <xcb/xcb.h>
 #endif
 
@@ -20,11 +22,51 @@ std::function<std::optional<QMargins>(QWidget*)> g_borderSource;
 #if CHESS_HAVE_XCB
 template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 
-xcb_atom_t InternAtom(xcb_connection_t* pConnection, const char* szName)
+// The X11 calls, from the libxcb that the xcb platform plugin has loaded: the program does not
+// link it, so that other platforms do not load it.
+struct XcbCalls
+{
+    decltype(&xcb_intern_atom) intern_atom;
+    decltype(&xcb_intern_atom_reply) intern_atom_reply;
+    decltype(&xcb_get_property) get_property;
+    decltype(&xcb_get_property_reply) get_property_reply;
+    decltype(&xcb_get_property_value) get_property_value;
+    decltype(&xcb_get_property_value_length) get_property_value_length;
+    decltype(&xcb_query_tree) query_tree;
+    decltype(&xcb_query_tree_reply) query_tree_reply;
+    decltype(&xcb_send_event) send_event;
+    decltype(&xcb_flush) flush;
+};
+
+// Null where libxcb lacks any of them.
+const XcbCalls* Xcb()
+{
+    static const std::optional<XcbCalls> calls = []() -> std::optional<XcbCalls> {
+        bool bComplete = true;
+        const auto resolve = [&bComplete](const char* szName) {
+            const QFunctionPointer pFunction = ResolveSystemFunction("xcb", 1, szName);
+            bComplete = bComplete && pFunction;
+            return pFunction;
+        };
+#define CHESS_XCB_CALL(name) reinterpret_cast<decltype(&xcb_##name)>(resolve("xcb_" #name))
+        XcbCalls loaded{CHESS_XCB_CALL(intern_atom), CHESS_XCB_CALL(intern_atom_reply),
+            CHESS_XCB_CALL(get_property), CHESS_XCB_CALL(get_property_reply),
+            CHESS_XCB_CALL(get_property_value), CHESS_XCB_CALL(get_property_value_length),
+            CHESS_XCB_CALL(query_tree), CHESS_XCB_CALL(query_tree_reply),
+            CHESS_XCB_CALL(send_event), CHESS_XCB_CALL(flush)};
+#undef CHESS_XCB_CALL
+        if (!bComplete)
+            return std::nullopt;
+        return loaded;
+    }();
+    return calls ? &*calls : nullptr;
+}
+
+xcb_atom_t InternAtom(const XcbCalls& xcb, xcb_connection_t* pConnection, const char* szName)
 {
     const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(pConnection,
-            xcb_intern_atom(
+        xcb.intern_atom_reply(pConnection,
+            xcb.intern_atom(
                 pConnection, 0, static_cast<std::uint16_t>(std::strlen(szName)), szName),
             nullptr),
         &std::free);
@@ -33,32 +75,33 @@ xcb_atom_t InternAtom(xcb_connection_t* pConnection, const char* szName)
 
 // _NET_FRAME_EXTENTS of `window` (left, right, top, bottom), when it has been set.
 std::optional<QMargins> FrameExtents(
-    xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_t extents)
+    const XcbCalls& xcb, xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_t extents)
 {
     const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(pConnection,
-            xcb_get_property(pConnection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+        xcb.get_property_reply(pConnection,
+            xcb.get_property(pConnection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
         &std::free);
     if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32
-        || xcb_get_property_value_length(reply.get()) != 16)
+        || xcb.get_property_value_length(reply.get()) != 16)
         return std::nullopt;
-    const auto* pValues = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto* pValues = static_cast<const std::uint32_t*>(xcb.get_property_value(reply.get()));
     return QMargins(static_cast<int>(pValues[0]), static_cast<int>(pValues[2]),
         static_cast<int>(pValues[1]), static_cast<int>(pValues[3]));
 }
 
-bool WindowManagerSupports(xcb_connection_t* pConnection, xcb_window_t root, xcb_atom_t atom)
+bool WindowManagerSupports(
+    const XcbCalls& xcb, xcb_connection_t* pConnection, xcb_window_t root, xcb_atom_t atom)
 {
     const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(pConnection,
-            xcb_get_property(pConnection, 0, root, InternAtom(pConnection, "_NET_SUPPORTED"),
+        xcb.get_property_reply(pConnection,
+            xcb.get_property(pConnection, 0, root, InternAtom(xcb, pConnection, "_NET_SUPPORTED"),
                 XCB_ATOM_ATOM, 0, 1024),
             nullptr),
         &std::free);
     if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
         return false;
-    const auto* pAtoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int nAtoms = xcb_get_property_value_length(reply.get()) / 4;
+    const auto* pAtoms = static_cast<const xcb_atom_t*>(xcb.get_property_value(reply.get()));
+    const int nAtoms = xcb.get_property_value_length(reply.get()) / 4;
     return std::find(pAtoms, pAtoms + nAtoms, atom) != pAtoms + nAtoms;
 }
 
@@ -67,27 +110,31 @@ bool WindowManagerSupports(xcb_connection_t* pConnection, xcb_window_t root, xcb
 // gives by setting the property.
 std::optional<QMargins> X11WindowBorder(xcb_connection_t* pConnection, xcb_window_t window)
 {
-    const xcb_atom_t extents = InternAtom(pConnection, "_NET_FRAME_EXTENTS");
-    if (std::optional<QMargins> border = FrameExtents(pConnection, window, extents))
+    const XcbCalls* pXcb = Xcb();
+    if (!pXcb)
+        return std::nullopt;
+    const XcbCalls& xcb = *pXcb;
+    const xcb_atom_t extents = InternAtom(xcb, pConnection, "_NET_FRAME_EXTENTS");
+    if (std::optional<QMargins> border = FrameExtents(xcb, pConnection, window, extents))
         return border;
     const XcbReply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(pConnection, xcb_query_tree(pConnection, window), nullptr),
+        xcb.query_tree_reply(pConnection, xcb.query_tree(pConnection, window), nullptr),
         &std::free);
-    const xcb_atom_t request = InternAtom(pConnection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!tree || !WindowManagerSupports(pConnection, tree->root, request))
+    const xcb_atom_t request = InternAtom(xcb, pConnection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!tree || !WindowManagerSupports(xcb, pConnection, tree->root, request))
         return std::nullopt;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(pConnection, 0, tree->root,
+    xcb.send_event(pConnection, 0, tree->root,
         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
         reinterpret_cast<const char*>(&message));
-    xcb_flush(pConnection);
+    xcb.flush(pConnection);
     // A window manager that lists the request answers it at once; half a second at most.
     for (int i = 0; i < 250; ++i) {
-        if (std::optional<QMargins> border = FrameExtents(pConnection, window, extents))
+        if (std::optional<QMargins> border = FrameExtents(xcb, pConnection, window, extents))
             return border;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -25,5 +25,16 @@ constexpr const char* CURSOR_PIXMAP = ":/resources/cursor.png";
 // The program icon, smallest first.
 constexpr const char* ICONS[] = {":/resources/icon-16.png", ":/resources/icon-32.png",
     ":/resources/icon-48.png", ":/resources/icon-64.png", ":/resources/icon-128.png"};
+constexpr int ICON_COUNT = 5;
+
+// The same pictures as a pixmap holds them, read from ICONS when the program is built, so that
+// the window icon costs no decoding at start-up: nSize x nSize pixels of 32 bits, rows of
+// 4 * nSize bytes, as QImage::Format_ARGB32_Premultiplied.
+struct IconPixels
+{
+    int nSize;
+    const unsigned char* pPixels;
+};
+extern const IconPixels ICON_PIXELS[ICON_COUNT];
 
 } // namespace res

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string_view>
 
-class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -82,8 +81,9 @@ public:
     // ---- Network half ----
 
     // Learns this machine's name and address, then listens (acceptor) or prepares the
-    // connecting socket (connector). Returns 1 and sets m_bNetReady on success; a failure
-    // shows its own message.
+    // connecting socket (connector); the first set-up loads the network module. Returns 1 and
+    // sets m_bNetReady on success; a failure (a missing module among them) shows its own
+    // message.
     int SetupNetwork(int bAcceptor);
     // Network > Connect to: the Connect To dialog, the connect and the wait for the side reply
     // (a modal window whose Cancel gives up and leaves the connector ready to try again),
@@ -197,7 +197,7 @@ private:
     void AcceptPartner();
     QTcpSocket* NextQueuedPartner();
     void AskSideAndStart();
-    SideReply ConnectAndWaitForReply(const QHostAddress& address, int nPort);
+    SideReply ConnectAndWaitForReply(const QString& strAddress, int nPort);
     void StartNetworkGame();
     void ArmPartnerSocket(QTcpSocket* pSocket);
     void BeginConnection();

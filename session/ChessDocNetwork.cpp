@@ -3,11 +3,11 @@
 #include "NetConfigDlg.h"
 #include "WaitReplyDlg.h"
 #include "platform/HostIdentity.h"
+#include "platform/NetworkModule.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
-#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -24,16 +24,20 @@ constexpr int kConnectTimeoutMs = 5000;
 // reads is held back by the connection itself.
 constexpr qint64 kReadBufferSize = 4096;
 
-bool ParseIPv4(const QString& strText, QHostAddress& address)
-{
-    return address.setAddress(strText.trimmed())
-        && address.protocol() == QAbstractSocket::IPv4Protocol;
-}
-
 } // namespace
 
 int CChessDoc::SetupNetwork(int bAcceptor)
 {
+    // Loaded here, at the first set-up, with the network libraries.
+    if (!NetworkModule()) {
+        if (bAcceptor) {
+            AfxMessageBox(ids::IDP_LISTEN_FAILED,
+                {std::to_string(m_nPort), "the network module could not be loaded"});
+        } else {
+            AfxMessageBox(ids::IDP_CONNECT_ERROR);
+        }
+        return 0;
+    }
     const HostIdentity identity = GetHostIdentity();
     if (identity.strIPAddress.isEmpty()) {
         // Without an address of its own this copy can neither listen nor be found.
@@ -56,8 +60,8 @@ int CChessDoc::SetupNetwork(int bAcceptor)
         if (m_nConnectorState == ConnectorState::Playing)
             CloseConnection();
         m_sockets.Release(std::move(m_hConnectSocket), false);
-        m_hConnectSocket = std::make_unique<QTcpSocket>();
-        m_hConnectSocket->setReadBufferSize(kReadBufferSize);
+        m_hConnectSocket = NetworkModule()->NewSocket();
+        NetworkModule()->SetReadBufferSize(*m_hConnectSocket, kReadBufferSize);
         m_nConnectorState = ConnectorState::Ready;
     }
     m_strHostName = identity.strHostName;
@@ -70,15 +74,14 @@ int CChessDoc::SetupNetwork(int bAcceptor)
 // number of set-ups is accepted by it.
 int CChessDoc::ListenForPartner(const QString& strAddress)
 {
-    const QHostAddress address(strAddress);
-    if (m_hListenSocket && m_hListenSocket->isListening()
-        && m_hListenSocket->serverAddress() == address)
+    INetworkModule& network = *NetworkModule();
+    if (m_hListenSocket && network.IsListening(*m_hListenSocket, strAddress))
         return 1;
-    auto pServer = std::make_unique<QTcpServer>();
-    if (!pServer->listen(address, static_cast<quint16>(m_nPort))) {
+    QString strError;
+    std::unique_ptr<QTcpServer> pServer = network.Listen(strAddress, m_nPort, strError);
+    if (!pServer) {
         const std::string strPort = std::to_string(m_nPort);
-        const std::string strReason = pServer->errorString().toStdString();
-        AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strReason});
+        AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strError.toStdString()});
         return 0;
     }
     m_sockets.Release(std::move(m_hListenSocket));
@@ -103,20 +106,19 @@ void CChessDoc::OnConnectTo()
         AfxMessageBox(ids::IDP_CONNECT_ERROR);
         return;
     }
-    QHostAddress address;
-    const bool bAddressKnown = dlg.m_bByIPAddress
-        ? ParseIPv4(dlg.m_strAddress, address)
-        : ParseIPv4(ResolveHostIPv4(dlg.m_strAddress.trimmed()), address);
-    if (!bAddressKnown) {
+    INetworkModule& network = *NetworkModule();
+    const QString strAddress = network.ParseIPv4(
+        dlg.m_bByIPAddress ? dlg.m_strAddress : ResolveHostIPv4(dlg.m_strAddress.trimmed()));
+    if (strAddress.isEmpty()) {
         AfxMessageBox(ids::IDP_CONNECT_ERROR);
         return;
     }
 
     QTcpSocket* pSocket = m_hConnectSocket.get();
     m_nConnectorState = ConnectorState::Connecting;
-    const SideReply reply = ConnectAndWaitForReply(address, dlg.m_nPort & 0xFFFF);
+    const SideReply reply = ConnectAndWaitForReply(strAddress, dlg.m_nPort & 0xFFFF);
     if (reply != SideReply::Arrived) {
-        pSocket->abort();
+        network.Abort(*pSocket);
         m_nConnectorState = ConnectorState::Ready;
         if (reply == SideReply::Failed)
             AfxMessageBox(ids::IDP_CONNECT_ERROR);
@@ -124,7 +126,7 @@ void CChessDoc::OnConnectTo()
     }
     // The reply is its first byte. What came in with it up to where a message can begin is
     // stray and dropped; a move the partner sent right after it belongs to the game.
-    const QByteArray received = pSocket->peek(pSocket->bytesAvailable());
+    const QByteArray received = pSocket->peek(network.BytesAvailable(*pSocket));
     m_bLocalRed = received.front() == kRedReply ? 0 : 1;
     pSocket->skip(static_cast<qint64>(SideReplyLength(
         std::string_view(received.constData(), static_cast<std::size_t>(received.size())))));
@@ -142,44 +144,44 @@ void CChessDoc::OnConnectTo()
     m_nConnectorState = ConnectorState::Playing;
     BeginConnection();
     StartNetworkGame();
-    if (pSocket->bytesAvailable() > 0)
+    if (network.BytesAvailable(*pSocket) > 0)
         OnSocketNotify(pSocket, ids::FD_READ);
 }
 
 // The wait window is modal, so the main window goes on painting but takes no input, and
 // socket events are still handled: the acceptor's question may be answered by a copy in this
 // very process. A program that is quitting ends the window as Cancel would.
-CChessDoc::SideReply CChessDoc::ConnectAndWaitForReply(const QHostAddress& address, int nPort)
+CChessDoc::SideReply CChessDoc::ConnectAndWaitForReply(const QString& strAddress, int nPort)
 {
+    INetworkModule& network = *NetworkModule();
     QTcpSocket* pSocket = m_hConnectSocket.get();
-    const auto isOver = [pSocket] {
-        return pSocket->bytesAvailable() > 0
-            || pSocket->state() == QAbstractSocket::UnconnectedState;
+    const auto isOver = [&network, pSocket] {
+        return network.BytesAvailable(*pSocket) > 0 || network.IsUnconnected(*pSocket);
     };
-    pSocket->connectToHost(address, static_cast<quint16>(nPort));
+    network.ConnectToHost(*pSocket, strAddress, nPort);
     if (!isOver()) {
         CWaitReplyDlg dlg;
         const auto endIfOver = [&dlg, isOver] {
             if (isOver())
                 dlg.OnWaitOver();
         };
-        QObject::connect(pSocket, &QTcpSocket::readyRead, &dlg, endIfOver);
-        QObject::connect(pSocket, &QTcpSocket::stateChanged, &dlg, endIfOver);
-        QObject::connect(pSocket, &QTcpSocket::errorOccurred, &dlg, endIfOver);
+        network.OnReadyRead(*pSocket, &dlg, endIfOver);
+        network.OnStateChanged(*pSocket, &dlg, endIfOver);
+        network.OnError(*pSocket, &dlg, endIfOver);
         // Only the connect is timed; once made, the reply may take as long as the answer.
         QTimer connectTimer;
         connectTimer.setSingleShot(true);
-        QObject::connect(&connectTimer, &QTimer::timeout, &dlg, [pSocket, endIfOver] {
+        QObject::connect(&connectTimer, &QTimer::timeout, &dlg, [&network, pSocket, endIfOver] {
             if (IsConnected(pSocket))
                 return;
-            pSocket->abort();
+            network.Abort(*pSocket);
             endIfOver();
         });
         connectTimer.start(kConnectTimeoutMs);
         if (dlg.DoModal() != ids::IDOK)
             return SideReply::Cancelled;
     }
-    return pSocket->bytesAvailable() > 0 ? SideReply::Arrived : SideReply::Failed;
+    return network.BytesAvailable(*pSocket) > 0 ? SideReply::Arrived : SideReply::Failed;
 }
 
 void CChessDoc::OnNetworkConfig()
@@ -231,13 +233,13 @@ void CChessDoc::SendToPartner(std::string_view bytes)
     if (!IsConnected(pSocket))
         return;
     pSocket->write(bytes.data(), static_cast<qint64>(bytes.size()));
-    pSocket->flush();
+    NetworkModule()->Flush(*pSocket);
 }
 
 bool CChessDoc::IsWaitingForPartner() const
 {
     return m_nAcceptorState == AcceptorState::Listening && m_bAcceptor && !m_bLocal && !m_pGame
-        && m_hListenSocket->isListening();
+        && NetworkModule()->IsListening(*m_hListenSocket);
 }
 
 QTcpSocket* CChessDoc::PartnerSocket() const
@@ -251,13 +253,14 @@ void CChessDoc::UpdateAccepting()
 {
     if (!m_hListenSocket)
         return;
+    INetworkModule& network = *NetworkModule();
     if (!IsWaitingForPartner()) {
-        m_hListenSocket->pauseAccepting();
+        network.SetAccepting(*m_hListenSocket, false);
         return;
     }
-    m_hListenSocket->resumeAccepting();
+    network.SetAccepting(*m_hListenSocket, true);
     // One taken off the queue before accepting paused has had its notification already.
-    if (m_hListenSocket->hasPendingConnections())
+    if (network.HasPendingConnections(*m_hListenSocket))
         m_sockets.PostAccept(m_hListenSocket.get());
 }
 
@@ -290,8 +293,9 @@ void CChessDoc::AcceptPartner()
 // connection has ended already goes without a question.
 QTcpSocket* CChessDoc::NextQueuedPartner()
 {
-    while (QTcpSocket* pPartner = m_hListenSocket->nextPendingConnection()) {
-        pPartner->waitForReadyRead(0); // takes in an end that has come already
+    INetworkModule& network = *NetworkModule();
+    while (QTcpSocket* pPartner = network.NextPendingConnection(*m_hListenSocket)) {
+        network.WaitForReadyRead(*pPartner, 0); // takes in an end that has come already
         if (IsConnected(pPartner))
             return pPartner;
         pPartner->deleteLater();
@@ -319,7 +323,7 @@ void CChessDoc::AskSideAndStart()
         m_bLocalRed = nAnswer == ids::IDYES ? 1 : 0;
         const char chReply = m_bLocalRed ? kRedReply : kBlackReply;
         pSocket->write(&chReply, 1);
-        pSocket->flush();
+        NetworkModule()->Flush(*pSocket);
         // The write itself may find the partner gone, and the connection let go of at once.
         if (nConnection == m_deferral.CurrentConnection() && IsConnected(pSocket)) {
             m_nAcceptorState = AcceptorState::Playing;
@@ -345,7 +349,7 @@ void CChessDoc::StartNetworkGame()
 
 void CChessDoc::ArmPartnerSocket(QTcpSocket* pSocket)
 {
-    pSocket->setReadBufferSize(kReadBufferSize);
+    NetworkModule()->SetReadBufferSize(*pSocket, kReadBufferSize);
     m_sockets.Arm(pSocket);
 }
 

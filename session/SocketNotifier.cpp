@@ -1,5 +1,6 @@
 #include "SocketNotifier.h"
 
+#include "platform/NetworkModule.h"
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
@@ -8,7 +9,9 @@
 
 bool IsConnected(const QTcpSocket* pSocket)
 {
-    return pSocket && pSocket->state() == QAbstractSocket::ConnectedState;
+    // A socket of the document's is made by the network module, which is loaded by then.
+    INetworkModule* pNetwork = pSocket ? NetworkModule() : nullptr;
+    return pNetwork && pNetwork->IsConnected(*pSocket);
 }
 
 CSocketNotifier::CSocketNotifier(Notify notify)
@@ -18,22 +21,22 @@ CSocketNotifier::CSocketNotifier(Notify notify)
 
 void CSocketNotifier::Arm(QTcpServer* pListen)
 {
-    QObject::connect(pListen, &QTcpServer::newConnection, &m_receiver,
-        [this, pListen] { m_notify(pListen, ids::FD_ACCEPT); });
+    NetworkModule()->OnNewConnection(
+        *pListen, &m_receiver, [this, pListen] { m_notify(pListen, ids::FD_ACCEPT); });
 }
 
 void CSocketNotifier::Arm(QTcpSocket* pSocket)
 {
-    QObject::connect(pSocket, &QTcpSocket::readyRead, &m_receiver,
-        [this, pSocket] { m_notify(pSocket, ids::FD_READ); });
-    QObject::connect(pSocket, &QTcpSocket::disconnected, &m_receiver,
-        [this, pSocket] { m_notify(pSocket, ids::FD_CLOSE); });
+    INetworkModule& network = *NetworkModule();
+    network.OnReadyRead(
+        *pSocket, &m_receiver, [this, pSocket] { m_notify(pSocket, ids::FD_READ); });
+    network.OnDisconnected(
+        *pSocket, &m_receiver, [this, pSocket] { m_notify(pSocket, ids::FD_CLOSE); });
     // A reset connection may report only its error; the socket is alive while it does.
-    QObject::connect(pSocket, &QTcpSocket::errorOccurred, &m_receiver,
-        [this, pSocket](QAbstractSocket::SocketError) {
-            if (!IsConnected(pSocket))
-                m_notify(pSocket, ids::FD_CLOSE);
-        });
+    network.OnError(*pSocket, &m_receiver, [this, pSocket] {
+        if (!IsConnected(pSocket))
+            m_notify(pSocket, ids::FD_CLOSE);
+    });
 }
 
 void CSocketNotifier::PostAccept(QTcpServer* pListen)
@@ -46,7 +49,7 @@ void CSocketNotifier::Release(std::unique_ptr<QTcpServer> pListen)
 {
     if (!pListen)
         return;
-    pListen->close();
+    NetworkModule()->Close(*pListen);
     QObject::disconnect(pListen.get(), nullptr, &m_receiver, nullptr);
     pListen->setParent(&m_receiver);
     pListen.release()->deleteLater();
@@ -56,16 +59,17 @@ void CSocketNotifier::Release(std::unique_ptr<QTcpSocket> pSocket, bool bSendClo
 {
     if (!pSocket)
         return;
+    INetworkModule& network = *NetworkModule();
     QObject::disconnect(pSocket.get(), nullptr, &m_receiver, nullptr);
     pSocket->setParent(&m_receiver);
     QTcpSocket* pClosing = pSocket.release();
     if (bSendClose && IsConnected(pClosing)) {
         pClosing->write(kCloseText.data(), static_cast<qint64>(kCloseText.size()));
-        pClosing->flush();
+        network.Flush(*pClosing);
     }
-    pClosing->disconnectFromHost();
-    if (pClosing->state() == QAbstractSocket::UnconnectedState)
+    network.DisconnectFromHost(*pClosing);
+    if (network.IsUnconnected(*pClosing))
         pClosing->deleteLater();
     else
-        QObject::connect(pClosing, &QTcpSocket::disconnected, pClosing, &QObject::deleteLater);
+        network.OnDisconnected(*pClosing, pClosing, [pClosing] { pClosing->deleteLater(); });
 }

@@ -3,7 +3,6 @@
 #include "AboutDlg.h"
 #include "MainFrame.h"
 #include "ViewAids.h"
-#include "platform/Picture.h"
 #include "platform/QtMessageBox.h"
 #include "platform/TranslateString.h"
 #include "platform/core/ResourceIds.h"
@@ -12,6 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 CChessApp::CChessApp(int nPort)
     : m_nPort(nPort)
@@ -32,10 +33,13 @@ int CChessApp::InitInstance()
 {
     // Boxes are Qt's from here on, unless a test has put its own presenter in front.
     SetDefaultMessageBoxPresenter(&GetQtMessageBoxPresenter());
-    // Set before the New Game dialog, whose caption shows it.
+    // Set before the New Game dialog, whose caption shows it: pixmaps over the pixels compiled
+    // in, no picture to decode.
     QIcon icon;
-    for (const char* szPath : res::ICONS)
-        icon.addPixmap(QPixmap::fromImage(LoadPicture(szPath)));
+    for (const res::IconPixels& pixels : res::ICON_PIXELS) {
+        icon.addPixmap(QPixmap::fromImage(QImage(
+            pixels.pPixels, pixels.nSize, pixels.nSize, QImage::Format_ARGB32_Premultiplied)));
+    }
     QApplication::setWindowIcon(icon);
     OnFileNew();
     return 1;
@@ -51,6 +55,8 @@ void CChessApp::OnFileNew()
     // which at start-up is still hidden, so that the dialog comes first.
     m_pView->OnInitialUpdate();
     if (bStartUp) {
+        // Built only now, so that the dialog does not wait for them: before the frame shows.
+        m_pMainWnd->OnCreate();
         m_pMainWnd->show();
         m_pViewAids->OnFrameShown();
     } else
@@ -64,9 +70,6 @@ void CChessApp::CreateDocumentFrame()
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pView = new CChessView(m_pDocument.get(), &m_bBeep, m_pMainWnd.get());
     m_pMainWnd->setCentralWidget(m_pView);
-    // The window exists (still hidden) before the view sizes it, so that the size of its frame
-    // is known where the window system tells it before the window is first shown.
-    m_pMainWnd->winId();
     RegisterCommands();
     m_pViewAids = std::make_unique<CViewAids>(*m_pMainWnd, *m_pView, *m_pDocument);
 }

@@ -119,7 +119,7 @@ public:
 CMainFrame::CMainFrame()
 {
     setWindowTitle(QString::fromUtf8(LoadString(ids::AFX_IDS_APP_TITLE)));
-    OnCreate();
+    CreateAccelerators();
     SetCommandHandler(ids::ID_VIEW_STATUS_BAR,
         {[this] { OnViewStatusBar(); }, [this](CCmdUI& cmdUI) { OnUpdateViewStatusBar(cmdUI); }});
     SetMainWindow(this);
@@ -133,9 +133,12 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::OnCreate()
 {
+    if (m_wndStatusBar)
+        return;
     CreateMenus();
-    CreateAccelerators();
     CreateStatusBar();
+    UpdateCommandUI();
+    OnEnterIdle(); // a message set before the status bar was there
 }
 
 void CMainFrame::CreateMenus()
@@ -257,16 +260,20 @@ void CMainFrame::OnUpdateKeyIndicators()
 
 void CMainFrame::OnViewStatusBar()
 {
-    m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
+    if (m_wndStatusBar)
+        m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
 }
 
 void CMainFrame::OnUpdateViewStatusBar(CCmdUI& cmdUI) const
 {
-    cmdUI.SetCheck(m_wndStatusBar->isHidden() ? 0 : 1);
+    cmdUI.SetCheck(m_wndStatusBar && m_wndStatusBar->isHidden() ? 0 : 1);
 }
 
 QAction* CMainFrame::MenuAction(int nId) const
 {
+    // menuBar() would make an empty bar of its own before OnCreate.
+    if (!m_wndStatusBar)
+        return nullptr;
     for (QAction* pMenu : menuBar()->actions()) {
         for (QAction* pAction : pMenu->menu()->actions()) {
             if (!pAction->isSeparator() && pAction->data().toInt() == nId)
@@ -283,6 +290,9 @@ void CMainFrame::OnMenuSelect(const QAction* pAction)
 
 void CMainFrame::OnEnterIdle()
 {
+    // Before OnCreate the text waits for the pane.
+    if (!m_wndMessagePane)
+        return;
     m_wndMessagePane->setText(
         m_strIdleText.isEmpty() ? TranslateString(ids::AFX_IDS_IDLEMESSAGE) : m_strIdleText);
 }
@@ -316,6 +326,13 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
         }
     }
     return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
+void CMainFrame::setVisible(bool bVisible)
+{
+    if (bVisible)
+        OnCreate();
+    QMainWindow::setVisible(bVisible);
 }
 
 bool CMainFrame::event(QEvent* pEvent)

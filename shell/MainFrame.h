@@ -20,9 +20,14 @@ class CMainFrame : public QMainWindow, public IViewFrame
     Q_DECLARE_TR_FUNCTIONS(CMainFrame)
 
 public:
-    // The frame becomes the program's main window, owner of its boxes and dialogs.
+    // The frame becomes the program's main window, owner of its boxes and dialogs. It has its
+    // caption and keys; the menu bar and the status bar come with OnCreate.
     CMainFrame();
     ~CMainFrame() override;
+
+    // Builds the menu bar and the status bar, once: the application does so after the New Game
+    // dialog that comes before the frame, and a frame that is shown without gets them then.
+    void OnCreate();
 
     // Binds command `nId` to `handler`, replacing any earlier one.
     void SetCommandHandler(int nId, CCommandHandler handler);
@@ -43,7 +48,7 @@ public:
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(CCmdUI& cmdUI) const;
 
-    // The menu item of command `nId` (null when the menu has none).
+    // The menu item of command `nId` (null when the menu has none, or before OnCreate).
     QAction* MenuAction(int nId) const;
     // The key actions (one per accelerator entry, in the table's order).
     const std::vector<QAction*>& Accelerators() const { return m_accelerators; }
@@ -52,12 +57,13 @@ public:
     QLabel* m_wndMessagePane = nullptr;
     std::map<int, QLabel*> m_indicatorPanes; // by indicator id
 
+    void setVisible(bool bVisible) override; // OnCreate first, where it has not run
+
 protected:
     bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the mouse in the menus
 
 private:
-    void OnCreate();
     void CreateMenus();
     void CreateAccelerators();
     void CreateStatusBar();

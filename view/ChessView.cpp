@@ -179,6 +179,10 @@ void CChessView::OnInitialUpdate()
 bool CChessView::PlaceFrame()
 {
     QWidget* pFrame = window();
+    // The frame's window is made (still hidden) no earlier than this, after the New Game dialog
+    // that comes first, so that the size of its border is known where the window system tells
+    // it before the window is first shown.
+    pFrame->winId();
     const QRect screen = GetScreenGeometry(pFrame);
     const QSize outer = FrameSize();
     // Centred on the screen the frame stands on, from that screen's own corner.

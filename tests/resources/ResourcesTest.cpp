@@ -186,3 +186,20 @@ TEST(ProgramIcon, LoadsAtEverySize)
         EXPECT_LT(qGreen(rim), 80);
     }
 }
+
+// The pixels compiled in for the window icon are its pictures exactly, as a pixmap of the
+// decoded picture holds them.
+TEST(ProgramIcon, PixelsAreThePictures)
+{
+    ASSERT_EQ(std::size(res::ICON_PIXELS), std::size(res::ICONS));
+    for (size_t i = 0; i < std::size(res::ICONS); ++i) {
+        SCOPED_TRACE(res::ICONS[i]);
+        const res::IconPixels& pixels = res::ICON_PIXELS[i];
+        const QImage picture
+            = QImage(res::ICONS[i]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(QSize(pixels.nSize, pixels.nSize), picture.size());
+        const QImage compiled(
+            pixels.pPixels, pixels.nSize, pixels.nSize, QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(compiled, picture);
+    }
+}

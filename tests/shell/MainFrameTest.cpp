@@ -230,6 +230,7 @@ TEST(KeyIndicators, ShowWhileTheirLockIsOnAndFollowTheKeys)
         return locks[nId];
     });
     CMainFrame frame;
+    frame.OnCreate();
     auto text = [&](int nId) { return frame.m_indicatorPanes.at(nId)->text(); };
     EXPECT_EQ(text(ids::ID_INDICATOR_CAPS), QStringLiteral("CAP"));
     EXPECT_EQ(text(ids::ID_INDICATOR_NUM), QString());
@@ -319,6 +320,7 @@ TEST_F(Keys, CtrlNRunsNewGame)
 TEST(MainFrameHidden, StatusBarToggleFollowsTheBarWhileTheFrameIsHidden)
 {
     CMainFrame frame;
+    frame.OnCreate();
     QAction* pItem = frame.MenuAction(ids::ID_VIEW_STATUS_BAR);
     ASSERT_FALSE(frame.isVisible());
     frame.UpdateCommandUI();

@@ -1,0 +1,162 @@
+// The network half of the platform, a module of its own: the program loads it, and with it Qt
+// Network and the libraries that come with it, only at its first network set-up.
+#include "platform/NetworkModule.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
+#include <QSysInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+QString FirstIPv4(const QHostInfo& info)
+{
+    for (const QHostAddress& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString();
+    }
+    return {};
+}
+
+QString FirstNonLoopbackIPv4()
+{
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    }
+    return {};
+}
+
+class CQtNetwork final : public INetworkModule
+{
+public:
+    HostIdentity MachineIdentity() override
+    {
+        HostIdentity identity;
+        identity.strHostName = QSysInfo::machineHostName();
+        identity.strIPAddress = FirstIPv4(QHostInfo::fromName(identity.strHostName));
+        // Many systems map their own name to a loopback address, which no partner can reach.
+        if (!identity.strIPAddress.isEmpty() && QHostAddress(identity.strIPAddress).isLoopback()) {
+            if (QString strReachable = FirstNonLoopbackIPv4(); !strReachable.isEmpty())
+                identity.strIPAddress = strReachable;
+        }
+        return identity;
+    }
+
+    QString ResolveIPv4(const QString& strHostName) override
+    {
+        return FirstIPv4(QHostInfo::fromName(strHostName));
+    }
+
+    QString ParseIPv4(const QString& strText) override
+    {
+        QHostAddress address;
+        if (!address.setAddress(strText.trimmed())
+            || address.protocol() != QAbstractSocket::IPv4Protocol)
+            return {};
+        return address.toString();
+    }
+
+    std::unique_ptr<QTcpServer> Listen(
+        const QString& strAddress, int nPort, QString& strError) override
+    {
+        auto pServer = std::make_unique<QTcpServer>();
+        if (pServer->listen(QHostAddress(strAddress), static_cast<quint16>(nPort)))
+            return pServer;
+        strError = pServer->errorString();
+        return nullptr;
+    }
+
+    bool IsListening(const QTcpServer& server, const QString& strAddress) override
+    {
+        return server.isListening()
+            && (strAddress.isEmpty() || server.serverAddress() == QHostAddress(strAddress));
+    }
+
+    void SetAccepting(QTcpServer& server, bool bAccept) override
+    {
+        if (bAccept)
+            server.resumeAccepting();
+        else
+            server.pauseAccepting();
+    }
+
+    bool HasPendingConnections(const QTcpServer& server) override
+    {
+        return server.hasPendingConnections();
+    }
+
+    QTcpSocket* NextPendingConnection(QTcpServer& server) override
+    {
+        return server.nextPendingConnection();
+    }
+
+    void Close(QTcpServer& server) override { server.close(); }
+
+    void OnNewConnection(
+        QTcpServer& server, QObject* pContext, std::function<void()> onQueued) override
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, pContext, std::move(onQueued));
+    }
+
+    std::unique_ptr<QTcpSocket> NewSocket() override { return std::make_unique<QTcpSocket>(); }
+
+    bool IsConnected(const QTcpSocket& socket) override
+    {
+        return socket.state() == QAbstractSocket::ConnectedState;
+    }
+
+    bool IsUnconnected(const QTcpSocket& socket) override
+    {
+        return socket.state() == QAbstractSocket::UnconnectedState;
+    }
+
+    void SetReadBufferSize(QTcpSocket& socket, qint64 nBytes) override
+    {
+        socket.setReadBufferSize(nBytes);
+    }
+
+    void ConnectToHost(QTcpSocket& socket, const QString& strAddress, int nPort) override
+    {
+        socket.connectToHost(QHostAddress(strAddress), static_cast<quint16>(nPort));
+    }
+
+    void Abort(QTcpSocket& socket) override { socket.abort(); }
+    void Flush(QTcpSocket& socket) override { socket.flush(); }
+    void DisconnectFromHost(QTcpSocket& socket) override { socket.disconnectFromHost(); }
+    void WaitForReadyRead(QTcpSocket& socket, int nMs) override { socket.waitForReadyRead(nMs); }
+    qint64 BytesAvailable(const QTcpSocket& socket) override { return socket.bytesAvailable(); }
+
+    void OnReadyRead(QTcpSocket& socket, QObject* pContext, std::function<void()> on) override
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, pContext, std::move(on));
+    }
+
+    void OnDisconnected(QTcpSocket& socket, QObject* pContext, std::function<void()> on) override
+    {
+        QObject::connect(&socket, &QTcpSocket::disconnected, pContext, std::move(on));
+    }
+
+    void OnError(QTcpSocket& socket, QObject* pContext, std::function<void()> on) override
+    {
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, pContext,
+            [on = std::move(on)](QAbstractSocket::SocketError) { on(); });
+    }
+
+    void OnStateChanged(QTcpSocket& socket, QObject* pContext, std::function<void()> on) override
+    {
+        QObject::connect(&socket, &QTcpSocket::stateChanged, pContext,
+            [on = std::move(on)](QAbstractSocket::SocketState) { on(); });
+    }
+};
+
+} // namespace
+
+// The module's one entry: the program's network, made at the first call.
+extern "C" Q_DECL_EXPORT INetworkModule* ChessNetworkModule()
+{
+    static CQtNetwork network;
+    return &network;
+}
