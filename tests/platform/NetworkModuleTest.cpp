@@ -1,23 +1,12 @@
 #include "platform/NetworkModule.h"
 
 #include "platform/HostIdentity.h"
+#include "tests/support/ProcessMaps.h"
 
 #include <QString>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
-
-bool IsMapped(const std::string& strLibrary)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string strLine; std::getline(maps, strLine);) {
-        if (strLine.find(strLibrary) != std::string::npos)
-            return true;
-    }
-    return false;
-}
 
 // The network libraries come with the first use of the network, not with the program; the host
 // name alone needs none.
