@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QTranslator>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -14,25 +14,24 @@ namespace {
     QT_TRANSLATE_NOOP("VersionInfo", "Copyright (C) 2026"),
 };
 
-QPointer<QTranslator> g_pProgramCatalog;
-QPointer<QTranslator> g_pQtCatalog;
+// The catalogs in use; none under English.
+std::unique_ptr<QTranslator> g_pProgramCatalog;
+std::unique_ptr<QTranslator> g_pQtCatalog;
 
-void Uninstall(QPointer<QTranslator>& pTranslator)
+void Uninstall(std::unique_ptr<QTranslator>& pTranslator)
 {
     if (!pTranslator)
         return;
-    QCoreApplication::removeTranslator(pTranslator);
-    delete pTranslator;
+    QCoreApplication::removeTranslator(pTranslator.get());
+    pTranslator.reset();
 }
 
-void Install(QPointer<QTranslator>& pTranslator, const QString& strFile, const QString& strFolder)
+void Install(
+    std::unique_ptr<QTranslator>& pTranslator, const QString& strFile, const QString& strFolder)
 {
-    auto* pNew = new QTranslator(QCoreApplication::instance());
-    if (!pNew->load(strFile, strFolder) || !QCoreApplication::installTranslator(pNew)) {
-        delete pNew;
-        return;
-    }
-    pTranslator = pNew;
+    auto pNew = std::make_unique<QTranslator>();
+    if (pNew->load(strFile, strFolder) && QCoreApplication::installTranslator(pNew.get()))
+        pTranslator = std::move(pNew);
 }
 
 } // namespace

@@ -268,16 +268,8 @@ public:
         QStringList buttons;
     };
 
-    CBoxReader()
-        : m_pPrevious(SetMessageBoxPresenter(nullptr))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~CBoxReader() override
-    {
-        qApp->removeEventFilter(this);
-        SetMessageBoxPresenter(m_pPrevious);
-    }
+    CBoxReader() { qApp->installEventFilter(this); }
+    ~CBoxReader() override { qApp->removeEventFilter(this); }
     CBoxReader(const CBoxReader&) = delete;
     CBoxReader& operator=(const CBoxReader&) = delete;
 
@@ -302,7 +294,8 @@ protected:
     }
 
 private:
-    IMessageBoxPresenter* m_pPrevious;
+    // The program's own boxes, whatever stands in for them elsewhere.
+    CScopedSeam<SetMessageBoxPresenter> m_realBoxes{nullptr};
 };
 
 struct LanguageCase
