@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 // Where the compiled-in pictures are found. Link the `resources` library to have them.
 // All strips and the cursor are drawn by make_art.py in this folder.
 
@@ -25,7 +27,7 @@ constexpr const char* CURSOR_PIXMAP = ":/resources/cursor.png";
 // The program icon, smallest first.
 constexpr const char* ICONS[] = {":/resources/icon-16.png", ":/resources/icon-32.png",
     ":/resources/icon-48.png", ":/resources/icon-64.png", ":/resources/icon-128.png"};
-constexpr int ICON_COUNT = 5;
+constexpr int ICON_COUNT = static_cast<int>(std::size(ICONS));
 
 // The same pictures as a pixmap holds them, read from ICONS when the program is built, so that
 // the window icon costs no decoding at start-up: nSize x nSize pixels of 32 bits, rows of

@@ -55,8 +55,8 @@ void CChessApp::OnFileNew()
     // which at start-up is still hidden, so that the dialog comes first.
     m_pView->OnInitialUpdate();
     if (bStartUp) {
-        // Built only now, so that the dialog does not wait for them: before the frame shows.
-        m_pMainWnd->OnCreate();
+        // Showing builds the frame's menus and status bar, only now so that the dialog does not
+        // wait for them.
         m_pMainWnd->show();
         m_pViewAids->OnFrameShown();
     } else

@@ -6,6 +6,7 @@
 #include "platform/core/ResourceIds.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
+#include "rules/MoveText.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -151,8 +152,8 @@ QString DescribePoint(const CChessGame* pGame, int bNearSideRed, int x, int y)
     const bool bRedFrame = pGame ? pGame->m_bNearSideRed : bNearSideRed;
     //: A point of the board in red's frame, and what stands on it.
     return QCoreApplication::translate("CChessView", "file %1, rank %2: %3")
-        .arg(bRedFrame ? x : 8 - x)
-        .arg(bRedFrame ? y : 9 - y)
+        .arg(bRedFrame ? x : MirrorX(x))
+        .arg(bRedFrame ? y : MirrorY(y))
         .arg(pPiece ? DescribePiece(*pPiece) : QCoreApplication::translate("CChessView", "empty"));
 }
 

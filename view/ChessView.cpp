@@ -93,6 +93,12 @@ qreal TargetPixelRatio(const QPainter& painter)
     return pTarget->devicePixelRatioF();
 }
 
+// The side in device pixels of a piece cell painted by `painter`: the key of its strip.
+int CellFor(const QPainter& painter)
+{
+    return std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter)));
+}
+
 // The pixel under the pointer (positions may be fractional on scaled screens).
 QPoint PixelOf(const QMouseEvent* pEvent)
 {
@@ -499,7 +505,7 @@ void CChessView::DrawCursor(QPainter& painter) const
 
 void CChessView::LoadStrips(const QPainter& painter)
 {
-    const int nCell = std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter)));
+    const int nCell = CellFor(painter);
     if (m_strips.contains(nCell))
         return;
     if (m_keyedPieces.isNull()) {
@@ -537,7 +543,7 @@ void CChessView::DrawPieces(QPainter& painter) const
 
 const QPixmap& CChessView::StripFor(const QPainter& painter) const
 {
-    return m_strips.at(std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter))));
+    return m_strips.at(CellFor(painter));
 }
 
 void CChessView::DrawTransparent(
@@ -590,20 +596,20 @@ void CChessView::OnLButtonDown(QPoint point)
     // The mouse takes over: the keys' cursor hides and starts from here next time.
     SetKeyHolding(0);
     MoveCursorTo(x, y, 0);
-    PressAt(x, y);
+    m_bPressMoved = PressAt(x, y);
     m_bButtonDown = 1;
     UpdateAids();
     UpdateCursorDescription();
 }
 
-void CChessView::PressAt(int x, int y)
+bool CChessView::PressAt(int x, int y)
 {
     if (m_aids.bClickToMove && IsTargetOfSelection(x, y)) {
         m_pDocument->DropAt(x, y);
-        m_bPressMoved = 1;
-    } else {
-        m_pDocument->PickAt(x, y);
+        return true;
     }
+    m_pDocument->PickAt(x, y);
+    return false;
 }
 
 void CChessView::OnMouseMove()
@@ -687,10 +693,10 @@ bool CChessView::OnPickKey()
         SetKeyHolding(0);
         m_pDocument->DropAt(m_nCursorX, m_nCursorY);
     } else {
+        // A key's press is no mouse press: the mouse's next release is not the key's drop.
         m_bPressMoved = 0;
-        PressAt(m_nCursorX, m_nCursorY);
-        SetKeyHolding(!m_bPressMoved && m_pDocument->HasSelection());
-        m_bPressMoved = 0;
+        const bool bDropped = PressAt(m_nCursorX, m_nCursorY);
+        SetKeyHolding(!bDropped && m_pDocument->HasSelection());
     }
     UpdateAids();
     UpdateCursorDescription();

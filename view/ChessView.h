@@ -151,8 +151,8 @@ private:
     bool m_bPlaceWhenBorderKnown = false;
 
     // The screen's file and rank of board point (x, y): the board's own unless it is turned.
-    int ScreenFile(int x) const { return m_bTurned ? 8 - x : x; }
-    int ScreenRank(int y) const { return m_bTurned ? 9 - y : y; }
+    int ScreenFile(int x) const { return m_bTurned ? MirrorX(x) : x; }
+    int ScreenRank(int y) const { return m_bTurned ? MirrorY(y) : y; }
     // Where a clock stands: level with rank 7 of the screen for the upper one, rank 2 for the
     // lower one.
     QRect ClockRect(bool bUpper) const;
@@ -164,8 +164,9 @@ private:
     // Click to Move: whether a press on (x, y) drops the piece picked up there.
     bool IsTargetOfSelection(int x, int y) const;
     void DrawAids(QPainter& painter) const;
-    // The press of the mouse or of Space or Enter on point (x, y).
-    void PressAt(int x, int y);
+    // The press of the mouse or of Space or Enter on point (x, y); true when it dropped the
+    // piece picked up (Click to Move).
+    bool PressAt(int x, int y);
     // The cursor goes to (x, y) and is shown or not, the squares it leaves and enters repainted.
     void MoveCursorTo(int x, int y, int bMoved);
     void SetKeyHolding(int bHolding);
