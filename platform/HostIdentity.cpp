@@ -17,7 +17,7 @@ HostIdentity GetHostIdentity()
         return g_identityProvider();
     if (INetworkModule* pNetwork = NetworkModule())
         return pNetwork->MachineIdentity();
-    return {QSysInfo::machineHostName(), {}};
+    return {GetHostName(), {}};
 }
 
 QString GetHostName()

@@ -296,10 +296,9 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
     ClearRefusal();
     if (!m_bLocal) {
         // The wire speaks in red's frame; a black player's points are turned half round.
-        const MoveCoords move = m_bLocalRed
-            ? MoveCoords{nFromX, nFromY, x, y}
-            : MoveCoords{MirrorX(nFromX), MirrorY(nFromY), MirrorX(x), MirrorY(y)};
-        SendToPartner(WriteMoveText(m_bLocalRed ? 'r' : 'b', move));
+        const MoveCoords move{nFromX, nFromY, x, y};
+        SendToPartner(
+            WriteMoveText(m_bLocalRed ? 'r' : 'b', m_bLocalRed ? move : MirrorMove(move)));
     }
     return 1;
 }

@@ -28,29 +28,23 @@ constexpr qint64 kReadBufferSize = 4096;
 
 int CChessDoc::SetupNetwork(int bAcceptor)
 {
+    // A set-up that cannot be made: the acceptor is told why it cannot listen, the connector
+    // that it cannot connect.
+    const auto fail = [&](const std::string& strReason) {
+        if (bAcceptor)
+            AfxMessageBox(ids::IDP_LISTEN_FAILED, {std::to_string(m_nPort), strReason});
+        else
+            AfxMessageBox(ids::IDP_CONNECT_ERROR);
+        return 0;
+    };
     // Loaded here, at the first set-up, with the network libraries.
-    if (!NetworkModule()) {
-        if (bAcceptor) {
-            AfxMessageBox(ids::IDP_LISTEN_FAILED,
-                {std::to_string(m_nPort), "the network module could not be loaded"});
-        } else {
-            AfxMessageBox(ids::IDP_CONNECT_ERROR);
-        }
-        return 0;
-    }
+    if (!NetworkModule())
+        return fail("the network module could not be loaded");
     const HostIdentity identity = GetHostIdentity();
-    if (identity.strIPAddress.isEmpty()) {
-        // Without an address of its own this copy can neither listen nor be found.
-        if (bAcceptor) {
-            const std::string strPort = std::to_string(m_nPort);
-            const std::string strReason = "the host name \"" + identity.strHostName.toStdString()
-                + "\" has no IPv4 address";
-            AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strReason});
-        } else {
-            AfxMessageBox(ids::IDP_CONNECT_ERROR);
-        }
-        return 0;
-    }
+    // Without an address of its own this copy can neither listen nor be found.
+    if (identity.strIPAddress.isEmpty())
+        return fail(
+            "the host name \"" + identity.strHostName.toStdString() + "\" has no IPv4 address");
 
     if (bAcceptor) {
         // A failed listen leaves the earlier set-up in effect, and Network Config showing it.

@@ -7,23 +7,17 @@ void CGameDeferral::RunWhenIdle(std::function<void()> action, Scope scope)
         return;
     }
     // A text or request that arrived for one game or connection must not act on the next one.
-    switch (scope) {
-    case Scope::Any:
+    const unsigned* pCount = scope == Scope::ThisGame ? &m_nEndedGames
+        : scope == Scope::ThisConnection              ? &m_nConnection
+                                                      : nullptr;
+    if (!pCount) {
         m_heldActions.push_back(std::move(action));
-        break;
-    case Scope::ThisGame:
-        m_heldActions.push_back([this, nEndedGames = m_nEndedGames, action = std::move(action)] {
-            if (m_nEndedGames == nEndedGames)
-                action();
-        });
-        break;
-    case Scope::ThisConnection:
-        m_heldActions.push_back([this, nConnection = m_nConnection, action = std::move(action)] {
-            if (m_nConnection == nConnection)
-                action();
-        });
-        break;
+        return;
     }
+    m_heldActions.push_back([pCount, nCount = *pCount, action = std::move(action)] {
+        if (*pCount == nCount)
+            action();
+    });
 }
 
 void CGameDeferral::RunHeldActions()

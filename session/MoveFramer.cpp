@@ -47,7 +47,7 @@ namespace {
 
 bool CanBeginMessage(std::string_view rest)
 {
-    if (rest.starts_with(kCloseText))
+    if (IsCloseText(rest))
         return true;
     if (rest.size() < 2 || rest[1] != '(')
         return false;
