@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Start-up of the program against its fair floor: the time from process start until the first
-# window is shown (for the program, the New Game dialog) and the peak memory until then, in a run
-# that opens that window and quits (the peak of the whole run, GNU time's, is printed beside it:
-# the program goes on to build its main window after the dialog has closed). The floor (new_game_floor) is a plain Qt Widgets program showing the
-# same New Game dialog at the same size; the bare window (empty, and with one line of text) is
-# printed beside them for reference. Rounds are interleaved, so every program sees the same
-# load; the ratio is the median of the per-round ratios.
+# window is shown (for the program, the New Game dialog), that is, until its first paint, the
+# text of its controls included, has been handed to the display, and the peak memory until
+# then, in a run that opens that window and quits (the peak of the whole run, GNU time's, is
+# printed beside it: the program goes on to build its main window after the dialog has closed).
+# The floor (new_game_floor) is a plain Qt Widgets program showing the same New Game dialog at
+# the same size; the bare window (empty, and with one line of text) is printed beside them for
+# reference. Rounds are interleaved, so every program sees the same load; the ratio is the
+# median of the per-round ratios.
 #
 # Offscreen by default. With a display server, run it inside a session bus, as on a desktop:
 # without one every Qt program starts dbus-launch in the background, which lands inside the
