@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -58,5 +59,5 @@ protected:
     }
 
 private:
-    QWidget* m_pWindow = nullptr; // the first window shown, until its first paint
+    QPointer<QWidget> m_pWindow; // the first window shown, until its first paint
 };
