@@ -212,6 +212,9 @@ bool CMoveListWnd::SaveGameFile(const QString& strPath)
 void CMoveListWnd::closeEvent(QCloseEvent* pEvent)
 {
     QWidget::closeEvent(pEvent);
-    if (m_onClosed)
+    // The program ends by closing every window still open, the frame first: the list closed
+    // then is still the user's choice for the next run.
+    const QWidget* pFrame = parentWidget();
+    if (m_onClosed && (!pFrame || pFrame->isVisible()))
         m_onClosed();
 }

@@ -76,6 +76,7 @@ CMoveListWnd& CViewAids::MoveList()
 {
     if (!m_pMoveList) {
         m_pMoveList = new CMoveListWnd(m_record, &m_frame);
+        m_frame.UseAcceleratorsIn(m_pMoveList);
         m_pMoveList->SetNotation(m_nNotation);
         m_pMoveList->m_onNotationChanged = [this](MoveNotation notation) {
             m_nNotation = notation;

@@ -2,6 +2,7 @@
 #include "shell/KeyLockState.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -338,7 +339,8 @@ TEST(MainFrameHidden, StatusBarToggleFollowsTheBarWhileTheFrameIsHidden)
     EXPECT_TRUE(pItem->isChecked());
 }
 
-// A bare frame, to see that a key consults the command's current state, menu never opened.
+// A bare frame, to see that a key consults the command's current state, menu never opened, in
+// the frame and in a window of the frame's own that uses its keys, as the move list does.
 TEST(MainFrameKeys, KeyUsesTheCommandStateOfTheMoment)
 {
     CMainFrame frame;
@@ -346,19 +348,29 @@ TEST(MainFrameKeys, KeyUsesTheCommandStateOfTheMoment)
     int nRuns = 0;
     frame.SetCommandHandler(
         ids::ID_FILE_NEW, {[&] { ++nRuns; }, [&](CCmdUI& cmdUI) { cmdUI.Enable(bEnabled != 0); }});
+    QWidget own(&frame, Qt::Window);
+    auto* pList = new QListWidget(&own);
+    frame.UseAcceleratorsIn(&own);
     frame.show();
-    frame.activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(frame.isActiveWindow());
+    own.show();
+    for (QWidget* pFocus : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(pList)}) {
+        SCOPED_TRACE(pFocus == &frame ? "the frame" : "a window of its own");
+        bEnabled = 0;
+        nRuns = 0;
+        pFocus->activateWindow();
+        pFocus->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(pFocus->isActiveWindow());
 
-    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(nRuns, 0);
-    bEnabled = 1;
-    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(nRuns, 1);
-    bEnabled = 0;
-    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(nRuns, 1);
+        QTest::keyClick(pFocus, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(nRuns, 0);
+        bEnabled = 1;
+        QTest::keyClick(pFocus, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(nRuns, 1);
+        bEnabled = 0;
+        QTest::keyClick(pFocus, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(nRuns, 1);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 namespace {
@@ -301,4 +302,20 @@ TEST_F(MoveList, OnAFullDiskTheOldFileStaysAndTheFailureIsNamed)
         EXPECT_EQ(m_messages.m_shown[0].strText.substr(0, strPrefix.size()), strPrefix);
         EXPECT_GT(m_messages.m_shown[0].strText.size(), strPrefix.size());
     }
+}
+
+// The list has the keyboard: the main menu's keys work from there as from the frame.
+TEST_F(MoveList, TheFramesKeysWorkFromTheList)
+{
+    Start();
+    Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
+    List().activateWindow();
+    List().m_wndList->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(List().isActiveWindow());
+    m_messages.m_answers.push_back(ids::IDNO);
+    QTest::keyClick(List().m_wndList, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
+    ASSERT_EQ(m_script.m_shown.size(), 2u);
+    EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
 }

@@ -5,11 +5,14 @@
 #include "ShellFixture.h"
 #include "shell/MoveListWnd.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -29,6 +32,13 @@ bool Checked(CMainFrame& frame, int nId)
 class ViewAids : public CShellTest
 {
 };
+
+// The program ends as Game > Exit does: the frame closes, then every window still open.
+void Quit(CChessApp& app)
+{
+    app.m_pMainWnd->OnCommand(ids::ID_APP_EXIT);
+    QApplication::closeAllWindows();
+}
 
 } // namespace
 
@@ -75,6 +85,47 @@ TEST_F(ViewAids, ClosingTheMoveListByItsCloseBoxClearsItsItem)
     emit list.m_wndNotation->activated(1);
     EXPECT_EQ(QSettings().value(QStringLiteral("View/Notation")).toString(),
         QStringLiteral("Coordinate"));
+}
+
+// Run after run the item follows the window, and the next run opens the list as this one left
+// it, however it was opened or closed.
+TEST_F(ViewAids, TheMoveListItemFollowsTheWindowFromRunToRun)
+{
+    struct RunCase
+    {
+        const char* name; // what the user does in this run
+        std::function<void(CChessApp&)> act;
+        bool bOpenAfter;
+    };
+    auto choose
+        = [](CChessApp& app) { app.m_pMainWnd->MenuAction(ids::ID_VIEW_MOVE_LIST)->trigger(); };
+    const RunCase kRuns[] = {
+        {"opens it from the menu", choose, true},
+        {"leaves it open", [](CChessApp&) {}, true},
+        {"closes it from the menu", choose, false},
+        {"opens it again", choose, true},
+        {"closes it by its close box", [](CChessApp& app) { app.m_pViewAids->MoveList().close(); },
+            false},
+    };
+    Start();
+    CChessApp* pApp = &m_app;
+    std::unique_ptr<CChessApp> pNext;
+    bool bOpen = false;
+    for (const RunCase& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        EXPECT_EQ(pApp->m_pViewAids->MoveList().isVisible(), bOpen);
+        EXPECT_EQ(Checked(*pApp->m_pMainWnd, ids::ID_VIEW_MOVE_LIST), bOpen);
+        run.act(*pApp);
+        EXPECT_EQ(pApp->m_pViewAids->MoveList().isVisible(), run.bOpenAfter);
+        EXPECT_EQ(Checked(*pApp->m_pMainWnd, ids::ID_VIEW_MOVE_LIST), run.bOpenAfter);
+        Quit(*pApp);
+        pNext = std::make_unique<CChessApp>(0);
+        m_script.m_steps.push_back(PlayLocally());
+        pNext->InitInstance();
+        pApp = pNext.get();
+        bOpen = run.bOpenAfter;
+    }
+    EXPECT_EQ(pApp->m_pViewAids->MoveList().isVisible(), bOpen);
 }
 
 TEST_F(ViewAids, WarnOfAttackSaysWhoseGeneralMayBeTakenUntilTheNextMove)
