@@ -24,6 +24,8 @@ namespace {
 class MoveList : public CShellTest
 {
 protected:
+    MoveList() { ChoseNotationEarlier("Chinese"); }
+
     CMoveListWnd& List() { return m_app.m_pViewAids->MoveList(); }
     QStringList Lines()
     {

@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "shell/MoveListWnd.h"
+#include "shell/Translation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -126,6 +127,50 @@ TEST_F(ViewAids, TheMoveListItemFollowsTheWindowFromRunToRun)
         bOpen = run.bOpenAfter;
     }
     EXPECT_EQ(pApp->m_pViewAids->MoveList().isVisible(), bOpen);
+}
+
+// The list starts in Chinese where the program speaks Chinese and in coordinates under English,
+// until the player chooses; the choice is kept whatever the language. Only a choice is kept: the
+// other items' settings do not fix the notation of the moment.
+TEST(MoveListNotation, StartsInTheLanguagesNotationUntilThePlayerChooses)
+{
+    struct NotationCase
+    {
+        const char* name;
+        QStringList languages;
+        const char* szChosen; // in an earlier run; null: never chosen
+        MoveNotation notation;
+    };
+    const NotationCase kCases[] = {
+        {"Simplified Chinese", {"zh-CN"}, nullptr, MoveNotation::Chinese},
+        {"English", {"en-US"}, nullptr, MoveNotation::Coordinate},
+        {"Traditional Chinese", {"zh-TW"}, nullptr, MoveNotation::Chinese},
+        {"German, shown in English", {"de-DE"}, nullptr, MoveNotation::Coordinate},
+        {"English, Chinese chosen", {"en-US"}, "Chinese", MoveNotation::Chinese},
+        {"Chinese, coordinates chosen", {"zh-CN"}, "Coordinate", MoveNotation::Coordinate},
+    };
+    const CTestMachine machine;
+    CModalScript script;
+    for (const NotationCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CFreshSettings fresh;
+        if (c.szChosen)
+            ChoseNotationEarlier(c.szChosen);
+        InstallTranslations(c.languages);
+        {
+            CChessApp app(0);
+            script.m_steps.push_back(PlayLocally());
+            app.InitInstance();
+            CMoveListWnd& list = app.m_pViewAids->MoveList();
+            EXPECT_EQ(list.GetNotation(), c.notation);
+            EXPECT_EQ(
+                list.m_wndNotation->currentIndex(), c.notation == MoveNotation::Chinese ? 0 : 1);
+            for (const int nId : {ids::ID_VIEW_MOVE_LIST, ids::ID_VIEW_FLIP_BOARD})
+                app.m_pMainWnd->OnCommand(nId);
+        }
+        InstallTranslations({QStringLiteral("en-US")});
+        EXPECT_EQ(QSettings().contains(QStringLiteral("View/Notation")), c.szChosen != nullptr);
+    }
 }
 
 TEST_F(ViewAids, WarnOfAttackSaysWhoseGeneralMayBeTakenUntilTheNextMove)
