@@ -133,6 +133,21 @@ TEST_F(MainFrame, HighlightedItemShowsItsPromptAndReadyReturnsWithTheMenuClosed)
     EXPECT_TRUE(Frame().m_wndStatusBar->currentMessage().isEmpty());
 }
 
+// A note for the status bar (a refused move, a warning) that arrives while a menu is open waits
+// under the highlighted item's prompt, and shows once the menu closes.
+TEST_F(MainFrame, ANoteWhileAMenuIsOpenShowsOnceItCloses)
+{
+    QAction* pItem = Item(ids::ID_VIEW_FLIP_BOARD);
+    QTest::mouseMove(&View(), View().rect().center());
+    QMenu* pMenu = OpenMenuOf(Frame(), pItem);
+    QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
+    ASSERT_EQ(Pane(), QStringLiteral("Turn the board half a turn"));
+    Frame().SetMessageText(QStringLiteral("Black's general is under attack."));
+    EXPECT_EQ(Pane(), QStringLiteral("Turn the board half a turn"));
+    pMenu->hide();
+    EXPECT_EQ(Pane(), QStringLiteral("Black's general is under attack."));
+}
+
 // A separator is never highlighted: with the mouse on it no item is, and the pane says so.
 TEST_F(MainFrame, SeparatorUnderTheMouseShowsReady)
 {
