@@ -114,6 +114,14 @@ public:
     }
 };
 
+// The events after which the commands' states and the key indicators are brought up to date:
+// a key about to be matched against the accelerators, a key let go, the window activated.
+bool IsKeyEvent(QEvent::Type type)
+{
+    return type == QEvent::ShortcutOverride || type == QEvent::KeyRelease
+        || type == QEvent::WindowActivate;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -181,6 +189,12 @@ void CMainFrame::CreateAccelerators()
         m_commandActions.emplace_back(entry.nId, pAction);
         m_accelerators.push_back(pAction);
     }
+}
+
+void CMainFrame::UseAcceleratorsIn(QWidget* pWindow)
+{
+    pWindow->addActions(QList<QAction*>(m_accelerators.begin(), m_accelerators.end()));
+    pWindow->installEventFilter(this);
 }
 
 void CMainFrame::CreateStatusBar()
@@ -313,17 +327,21 @@ void CMainFrame::OnIdleUpdateCmdUI()
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    auto* pMenu = qobject_cast<QMenu*>(pWatched);
+    if (!pMenu) {
+        if (IsKeyEvent(pEvent->type()))
+            OnIdleUpdateCmdUI();
+        return QMainWindow::eventFilter(pWatched, pEvent);
+    }
     // The mouse leaving a pop-up takes the highlight off its item, and so does the mouse on a
     // separator, which is never highlighted.
     if (pEvent->type() == QEvent::Leave)
         OnEnterIdle();
     if (pEvent->type() == QEvent::MouseMove) {
-        if (auto* pMenu = qobject_cast<QMenu*>(pWatched)) {
-            const QAction* pAction
-                = pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
-            if (pAction && pAction->isSeparator())
-                OnEnterIdle();
-        }
+        const QAction* pAction
+            = pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+        if (pAction && pAction->isSeparator())
+            OnEnterIdle();
     }
     return QMainWindow::eventFilter(pWatched, pEvent);
 }
@@ -337,16 +355,9 @@ void CMainFrame::setVisible(bool bVisible)
 
 bool CMainFrame::event(QEvent* pEvent)
 {
-    switch (pEvent->type()) {
-    case QEvent::StatusTip:
+    if (pEvent->type() == QEvent::StatusTip)
         return true; // the message pane follows the highlighted item itself
-    case QEvent::ShortcutOverride: // a key is about to be matched against the accelerators
-    case QEvent::KeyRelease:
-    case QEvent::WindowActivate:
+    if (IsKeyEvent(pEvent->type()))
         OnIdleUpdateCmdUI();
-        break;
-    default:
-        break;
-    }
     return QMainWindow::event(pEvent);
 }

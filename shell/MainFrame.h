@@ -50,6 +50,10 @@ public:
 
     // The menu item of command `nId` (null when the menu has none, or before OnCreate).
     QAction* MenuAction(int nId) const;
+    // The frame's keys work in `pWindow` too, a window of the frame's own (the move list), as
+    // they do in the frame: with the commands' states of the moment, and the key indicators
+    // following the keys pressed there.
+    void UseAcceleratorsIn(QWidget* pWindow);
     // The key actions (one per accelerator entry, in the table's order).
     const std::vector<QAction*>& Accelerators() const { return m_accelerators; }
 
@@ -61,7 +65,8 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override; // the mouse in the menus
+    // The mouse in the menus, the keys in the windows of UseAcceleratorsIn.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void CreateMenus();

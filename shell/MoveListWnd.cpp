@@ -193,7 +193,10 @@ bool CMoveListWnd::SaveGameFile(const QString& strPath)
     const auto nSize = static_cast<qint64>(bytes.size());
     if (!file.open(QIODevice::WriteOnly)) {
         strReason = file.errorString();
-    } else if (file.write(bytes.data(), nSize) != nSize) {
+    } else if (file.write(bytes.data(), nSize) != nSize || !file.flush()
+        || file.error() != QFileDevice::NoError) {
+        // commit() would answer true after its own flush failed on a full disk, and put the
+        // short file in the old one's place: what did not reach the disk is found here.
         strReason = file.errorString();
         file.cancelWriting(); // the file stays as it was
     } else if (!file.commit()) {
@@ -209,6 +212,9 @@ bool CMoveListWnd::SaveGameFile(const QString& strPath)
 void CMoveListWnd::closeEvent(QCloseEvent* pEvent)
 {
     QWidget::closeEvent(pEvent);
-    if (m_onClosed)
+    // The program ends by closing every window still open, the frame first: the list closed
+    // then is still the user's choice for the next run.
+    const QWidget* pFrame = parentWidget();
+    if (m_onClosed && (!pFrame || pFrame->isVisible()))
         m_onClosed();
 }

@@ -42,7 +42,8 @@ public:
     // stays as it is. Returns whether the file was written.
     bool SaveGameFile(const QString& strPath);
 
-    // Runs when the user changes the notation, and when the window is closed by its close box.
+    // Runs when the user changes the notation, and when the window is closed by its close box
+    // while the frame stays open.
     std::function<void(MoveNotation)> m_onNotationChanged;
     std::function<void()> m_onClosed;
 

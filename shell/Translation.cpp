@@ -17,6 +17,7 @@ namespace {
 // The catalogs in use; none under English.
 std::unique_ptr<QTranslator> g_pProgramCatalog;
 std::unique_ptr<QTranslator> g_pQtCatalog;
+QString g_strCatalog;
 
 void Uninstall(std::unique_ptr<QTranslator>& pTranslator)
 {
@@ -56,11 +57,19 @@ void InstallTranslations(const QStringList& uiLanguages)
     Uninstall(g_pProgramCatalog);
     Uninstall(g_pQtCatalog);
     const QString strCatalog = CatalogFor(uiLanguages);
+    g_strCatalog.clear();
     if (strCatalog.isEmpty())
         return;
     Install(g_pProgramCatalog, QStringLiteral("chess_") + strCatalog, QStringLiteral(":/i18n"));
     Install(g_pQtCatalog, QStringLiteral("qtbase_") + strCatalog,
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (g_pProgramCatalog)
+        g_strCatalog = strCatalog;
+}
+
+QString InstalledCatalog()
+{
+    return g_strCatalog;
 }
 
 QString TranslateVersionText(std::string_view text)

@@ -19,5 +19,9 @@ QString CatalogFor(const QStringList& uiLanguages);
 // Widgets take their texts when they are made, so this comes before the first of them.
 void InstallTranslations(const QStringList& uiLanguages = QLocale::system().uiLanguages());
 
+// The catalog InstallTranslations installed last ("zh_CN", "zh_TW"); empty while the program
+// speaks English.
+QString InstalledCatalog();
+
 // A text of the version information (the description, the copyright) in the user's language.
 QString TranslateVersionText(std::string_view text);

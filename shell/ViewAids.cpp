@@ -2,6 +2,7 @@
 
 #include "MainFrame.h"
 #include "MoveListWnd.h"
+#include "Translation.h"
 #include "platform/core/ResourceIds.h"
 #include "session/ChessDoc.h"
 #include "view/ChessView.h"
@@ -45,9 +46,15 @@ CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
     for (const AidItem& item : kAidItems)
         aids.*item.pbAid = settings.value(QString::fromLatin1(item.szKey), false).toBool() ? 1 : 0;
     m_bMoveList = settings.value(QString::fromLatin1(kMoveListKey), false).toBool() ? 1 : 0;
-    const bool bCoordinate = settings.value(QString::fromLatin1(kNotationKey)).toString()
-        == QLatin1String(kCoordinate);
-    m_nNotation = bCoordinate ? MoveNotation::Coordinate : MoveNotation::Chinese;
+    // The player's choice of notation where there is one; else Chinese where the program speaks
+    // it and coordinates under English, so that no Chinese font is loaded for the list there.
+    const QString strNotation = settings.value(QString::fromLatin1(kNotationKey)).toString();
+    if (strNotation == QLatin1String(kCoordinate))
+        m_nNotation = MoveNotation::Coordinate;
+    else if (strNotation == QLatin1String(kChinese) || !InstalledCatalog().isEmpty())
+        m_nNotation = MoveNotation::Chinese;
+    else
+        m_nNotation = MoveNotation::Coordinate;
 
     m_view.m_onRecordChanged = [this] {
         if (m_pMoveList)
@@ -76,11 +83,15 @@ CMoveListWnd& CViewAids::MoveList()
 {
     if (!m_pMoveList) {
         m_pMoveList = new CMoveListWnd(m_record, &m_frame);
+        m_frame.UseAcceleratorsIn(m_pMoveList);
         m_pMoveList->SetNotation(m_nNotation);
         m_pMoveList->m_onNotationChanged = [this](MoveNotation notation) {
             m_nNotation = notation;
             m_view.SetMoveNotation(notation);
-            SaveSettings();
+            QSettings settings;
+            settings.beginGroup(QString::fromLatin1(kGroup));
+            settings.setValue(QString::fromLatin1(kNotationKey),
+                QString::fromLatin1(notation == MoveNotation::Coordinate ? kCoordinate : kChinese));
         };
         m_pMoveList->m_onClosed = [this] {
             m_bMoveList = 0;
@@ -129,6 +140,4 @@ void CViewAids::SaveSettings() const
     for (const AidItem& item : kAidItems)
         settings.setValue(QString::fromLatin1(item.szKey), aids.*item.pbAid != 0);
     settings.setValue(QString::fromLatin1(kMoveListKey), m_bMoveList != 0);
-    settings.setValue(QString::fromLatin1(kNotationKey),
-        QString::fromLatin1(m_nNotation == MoveNotation::Coordinate ? kCoordinate : kChinese));
 }

@@ -12,7 +12,9 @@ class CMoveListWnd;
 
 // The View menu's items after Status Bar: Move List and the five playing aids. Each is a
 // checkable item, off until the user turns it on, and kept between runs in the user's
-// settings (with the move list's notation); they are read when the program starts.
+// settings (with the notation the user chose for the move list, which until then is Chinese
+// where the program speaks Chinese and coordinates under English); they are read when the
+// program starts.
 class CViewAids
 {
 public:
@@ -43,5 +45,5 @@ private:
     const CGameRecord& m_record;
     CMoveListWnd* m_pMoveList = nullptr; // owned by the frame; null until first asked for
     int m_bMoveList = 0; // the user keeps the move list open
-    MoveNotation m_nNotation = MoveNotation::Chinese; // the move list's
+    MoveNotation m_nNotation = MoveNotation::Coordinate; // the move list's
 };

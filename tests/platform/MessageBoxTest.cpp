@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
+#include <QTranslator>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,6 +94,46 @@ TEST(MessageBox, ShowsCaptionTextIconAndButtonsOfItsString)
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(buttons, c.buttons);
     }
+}
+
+// The window manager writes the caption "chess" in the title bar beside the box's icon and its
+// buttons: a box with a short text (the winner told in Chinese) is still wide enough for all of
+// them, each taken as wide as the title bar is high, about one and a half lines of its font.
+TEST(MessageBox, IsWideEnoughForItsCaption)
+{
+    class CShortTexts final : public QTranslator
+    {
+    public:
+        QString translate(
+            const char* szContext, const char* szSource, const char*, int) const override
+        {
+            if (qstrcmp(szContext, "StringTable") == 0
+                && qstrcmp(szSource, "Red side player wins!") == 0)
+                return QStringLiteral("红方胜！");
+            return {};
+        }
+    } shortTexts;
+    QCoreApplication::installTranslator(&shortTexts);
+    const CScopedSeam<SetMessageBoxPresenter> qtBoxes(&GetQtMessageBoxPresenter());
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int nWanted
+        = title.horizontalAdvance(QStringLiteral("chess")) + 5 * title.height() * 3 / 2;
+    for (const int nStringId : {ids::IDP_RED_WINS, ids::IDP_QUIT_GAME}) {
+        SCOPED_TRACE(nStringId);
+        CBoxUser user;
+        QString strText;
+        int nWidth = 0;
+        user.m_steps = {[&](QMessageBox& box) {
+            strText = box.text();
+            nWidth = box.width();
+            box.buttons().constLast()->click();
+        }};
+        AfxMessageBox(nStringId);
+        EXPECT_GE(nWidth, nWanted) << strText.toStdString();
+    }
+    QCoreApplication::removeTranslator(&shortTexts);
 }
 
 // While another application is active no window of the program is; boxes and dialogs are

@@ -164,6 +164,38 @@ TEST(GameRecord, LongGameWrapsAtSeventyNineColumns)
     }
 }
 
+// A line may reach column 79 but not 80: the item whose last column lands on 79 stays, the one
+// that lands on 80 starts the next line. A Chinese character takes two columns of the count.
+TEST(GameRecord, AnItemEndingOnColumnSeventyNineStaysOnTheLine)
+{
+    struct EdgeCase
+    {
+        const char* name;
+        std::string_view black; // after "1. " and a red move of 73 columns and a space
+        std::vector<std::string> lines;
+    };
+    const std::string strRed(73, 'r');
+    const EdgeCase kCases[] = {
+        {"ASCII on 79", "bb", {"1. " + strRed + " bb", "*"}},
+        {"ASCII on 80", "bbb", {"1. " + strRed, "bbb *"}},
+        {"Chinese on 79", "车", {"1. " + strRed + " 车", "*"}},
+        {"Chinese on 80", "车9", {"1. " + strRed, "车9 *"}},
+    };
+    for (const EdgeCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CGameRecord record;
+        record.AddMove(NotatedMove{{}, 1, 0, "", strRed});
+        record.AddMove(NotatedMove{{}, 0, 0, "", std::string(c.black)});
+        const std::string strFile = record.ToPgn({}, MoveNotation::Chinese);
+        const std::size_t nMoves = strFile.find("\n\n") + 2;
+        std::istringstream in(strFile.substr(nMoves));
+        std::vector<std::string> lines;
+        for (std::string strLine; std::getline(in, strLine) && !strLine.empty();)
+            lines.push_back(strLine);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(GameRecord, NumberedLinesAndCopiedText)
 {
     CGameRecord record = PlayAndRecord(0, {"h2e2", "h9g7", "h0g2"});

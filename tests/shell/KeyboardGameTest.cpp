@@ -115,6 +115,7 @@ protected:
 
 TEST_F(KeyboardGame, PlayedByKeysAloneToTheCaptureOfAGeneral)
 {
+    ChoseNotationEarlier("Chinese");
     StartActive();
     int nCursorX = 4; // the cursor starts on red's general
     int nCursorY = 0;
@@ -235,10 +236,10 @@ TEST_F(KeyboardGame, MovesAreToldInTheMoveListsNotation)
     StartActive();
     Keys(QStringLiteral("Right Right Right Up Up Space Left Left Left Space"));
     CMoveListWnd& list = m_app.m_pViewAids->MoveList();
-    list.m_wndNotation->setCurrentIndex(1);
-    emit list.m_wndNotation->activated(1);
+    list.m_wndNotation->setCurrentIndex(0);
+    emit list.m_wndNotation->activated(0);
     Keys(QStringLiteral("Right Right Right Up Up Up Up Up Up Up Space Left Down Down Space"));
-    EXPECT_EQ(m_news, (std::vector<QString>{QStringLiteral("炮二平五"), QStringLiteral("h9g7")}));
+    EXPECT_EQ(m_news, (std::vector<QString>{QStringLiteral("h2e2"), QStringLiteral("马8进7")}));
 }
 
 // Mouse-only play looks as it did: the ring shows once a key has moved the cursor, and only

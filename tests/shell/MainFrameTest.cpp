@@ -2,6 +2,7 @@
 #include "shell/KeyLockState.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -130,6 +131,21 @@ TEST_F(MainFrame, HighlightedItemShowsItsPromptAndReadyReturnsWithTheMenuClosed)
         EXPECT_EQ(Pane(), QStringLiteral("Ready"));
     }
     EXPECT_TRUE(Frame().m_wndStatusBar->currentMessage().isEmpty());
+}
+
+// A note for the status bar (a refused move, a warning) that arrives while a menu is open waits
+// under the highlighted item's prompt, and shows once the menu closes.
+TEST_F(MainFrame, ANoteWhileAMenuIsOpenShowsOnceItCloses)
+{
+    QAction* pItem = Item(ids::ID_VIEW_FLIP_BOARD);
+    QTest::mouseMove(&View(), View().rect().center());
+    QMenu* pMenu = OpenMenuOf(Frame(), pItem);
+    QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
+    ASSERT_EQ(Pane(), QStringLiteral("Turn the board half a turn"));
+    Frame().SetMessageText(QStringLiteral("Black's general is under attack."));
+    EXPECT_EQ(Pane(), QStringLiteral("Turn the board half a turn"));
+    pMenu->hide();
+    EXPECT_EQ(Pane(), QStringLiteral("Black's general is under attack."));
 }
 
 // A separator is never highlighted: with the mouse on it no item is, and the pane says so.
@@ -338,7 +354,8 @@ TEST(MainFrameHidden, StatusBarToggleFollowsTheBarWhileTheFrameIsHidden)
     EXPECT_TRUE(pItem->isChecked());
 }
 
-// A bare frame, to see that a key consults the command's current state, menu never opened.
+// A bare frame, to see that a key consults the command's current state, menu never opened, in
+// the frame and in a window of the frame's own that uses its keys, as the move list does.
 TEST(MainFrameKeys, KeyUsesTheCommandStateOfTheMoment)
 {
     CMainFrame frame;
@@ -346,19 +363,29 @@ TEST(MainFrameKeys, KeyUsesTheCommandStateOfTheMoment)
     int nRuns = 0;
     frame.SetCommandHandler(
         ids::ID_FILE_NEW, {[&] { ++nRuns; }, [&](CCmdUI& cmdUI) { cmdUI.Enable(bEnabled != 0); }});
+    QWidget own(&frame, Qt::Window);
+    auto* pList = new QListWidget(&own);
+    frame.UseAcceleratorsIn(&own);
     frame.show();
-    frame.activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(frame.isActiveWindow());
+    own.show();
+    for (QWidget* pFocus : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(pList)}) {
+        SCOPED_TRACE(pFocus == &frame ? "the frame" : "a window of its own");
+        bEnabled = 0;
+        nRuns = 0;
+        pFocus->activateWindow();
+        pFocus->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(pFocus->isActiveWindow());
 
-    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(nRuns, 0);
-    bEnabled = 1;
-    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(nRuns, 1);
-    bEnabled = 0;
-    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(nRuns, 1);
+        QTest::keyClick(pFocus, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(nRuns, 0);
+        bEnabled = 1;
+        QTest::keyClick(pFocus, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(nRuns, 1);
+        bEnabled = 0;
+        QTest::keyClick(pFocus, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(nRuns, 1);
+    }
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 namespace {
@@ -22,6 +24,8 @@ namespace {
 class MoveList : public CShellTest
 {
 protected:
+    MoveList() { ChoseNotationEarlier("Chinese"); }
+
     CMoveListWnd& List() { return m_app.m_pViewAids->MoveList(); }
     QStringList Lines()
     {
@@ -232,4 +236,88 @@ TEST_F(MoveList, AFileThatCannotBeWrittenIsNamedWithTheReasonAndTheRecordStays)
     ClickWithMouse(*List().m_wndSaveAs);
     EXPECT_TRUE(ReadFile(m_strSavePath).contains("1. 炮二平五 马8进7 2. 马二进三 *"));
     EXPECT_EQ(m_messages.m_shown.size(), 1u);
+}
+
+// A full disk: the writes only fail when the file is flushed. The test runs again in a mount
+// namespace of its own, where a file system of one 4 KiB page is full with the old file.
+TEST_F(MoveList, OnAFullDiskTheOldFileStaysAndTheFailureIsNamed)
+{
+    const QString strFullDisk = qEnvironmentVariable("CHESS_FULL_DISK");
+    if (strFullDisk.isEmpty()) {
+        if (QProcess::execute(
+                QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")})
+            != 0)
+            GTEST_SKIP() << "no mount namespace can be made here";
+        const QTemporaryDir mountPoint;
+        const QString strTest
+            = QString::fromLatin1(
+                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name())
+            + u'.'
+            + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        QProcess inner;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CHESS_FULL_DISK"), mountPoint.path());
+        inner.setProcessEnvironment(environment);
+        inner.setProcessChannelMode(QProcess::MergedChannels);
+        inner.start(QStringLiteral("unshare"),
+            {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                QStringLiteral("sh"), QStringLiteral("-c"),
+                QStringLiteral(
+                    "mount -t tmpfs -o size=4k tmpfs \"$CHESS_FULL_DISK\" && exec \"$@\""),
+                QStringLiteral("sh"), QCoreApplication::applicationFilePath(),
+                QStringLiteral("--gtest_filter=") + strTest});
+        ASSERT_TRUE(inner.waitForFinished(60000));
+        const QByteArray output = inner.readAll();
+        EXPECT_EQ(inner.exitCode(), 0) << output.constData();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << "the test did not run there";
+        return;
+    }
+
+    Start();
+    PlayOpening();
+    const QDir disk(strFullDisk);
+    const QString strOld = disk.filePath(QStringLiteral("old.pgn"));
+    {
+        QFile old(strOld);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write("1. h2e2 *\n"), 10);
+    }
+    QFile filler(disk.filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    ASSERT_FALSE(filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush())
+        << "the disk is not full";
+    filler.close();
+    filler.remove();
+
+    for (const QString& strName : {QStringLiteral("old.pgn"), QStringLiteral("new.pgn")}) {
+        SCOPED_TRACE(strName.toStdString());
+        m_messages.m_shown.clear();
+        m_strSavePath = disk.filePath(strName);
+        ClickWithMouse(*List().m_wndSaveAs);
+        EXPECT_EQ(ReadFile(strOld), "1. h2e2 *\n");
+        EXPECT_EQ(
+            disk.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pgn")})
+            << "no new file, and no scratch file left";
+        ASSERT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_SAVE_FAILED});
+        const std::string strPrefix = "Could not save the game to "
+            + QDir::toNativeSeparators(m_strSavePath).toStdString() + ": ";
+        EXPECT_EQ(m_messages.m_shown[0].strText.substr(0, strPrefix.size()), strPrefix);
+        EXPECT_GT(m_messages.m_shown[0].strText.size(), strPrefix.size());
+    }
+}
+
+// The list has the keyboard: the main menu's keys work from there as from the frame.
+TEST_F(MoveList, TheFramesKeysWorkFromTheList)
+{
+    Start();
+    Frame().OnCommand(ids::ID_VIEW_MOVE_LIST);
+    List().activateWindow();
+    List().m_wndList->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(List().isActiveWindow());
+    m_messages.m_answers.push_back(ids::IDNO);
+    QTest::keyClick(List().m_wndList, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
+    ASSERT_EQ(m_script.m_shown.size(), 2u);
+    EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
 }

@@ -68,6 +68,13 @@ struct CFreshSettings
     CFreshSettings() { QSettings().clear(); }
 };
 
+// The notation a player chose for the move list in an earlier run ("Chinese", "Coordinate"),
+// for the program started after this.
+inline void ChoseNotationEarlier(const char* szNotation)
+{
+    QSettings().setValue(QStringLiteral("View/Notation"), QString::fromLatin1(szNotation));
+}
+
 // The whole program in one object: the application started with a scripted New Game dialog.
 class CShellTest : public ::testing::Test
 {

@@ -122,6 +122,7 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
 // each board turned from its own player's side, and both move lists hold the same game.
 TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
 {
+    ChoseNotationEarlier("Chinese");
     ASSERT_NO_FATAL_FAILURE(Connect());
     // Each keyboard cursor starts on its own player's general, told in red's frame.
     const auto Description = [](CChessApp& app) {

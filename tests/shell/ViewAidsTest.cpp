@@ -4,12 +4,16 @@
 
 #include "ShellFixture.h"
 #include "shell/MoveListWnd.h"
+#include "shell/Translation.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -29,6 +33,13 @@ bool Checked(CMainFrame& frame, int nId)
 class ViewAids : public CShellTest
 {
 };
+
+// The program ends as Game > Exit does: the frame closes, then every window still open.
+void Quit(CChessApp& app)
+{
+    app.m_pMainWnd->OnCommand(ids::ID_APP_EXIT);
+    QApplication::closeAllWindows();
+}
 
 } // namespace
 
@@ -75,6 +86,91 @@ TEST_F(ViewAids, ClosingTheMoveListByItsCloseBoxClearsItsItem)
     emit list.m_wndNotation->activated(1);
     EXPECT_EQ(QSettings().value(QStringLiteral("View/Notation")).toString(),
         QStringLiteral("Coordinate"));
+}
+
+// Run after run the item follows the window, and the next run opens the list as this one left
+// it, however it was opened or closed.
+TEST_F(ViewAids, TheMoveListItemFollowsTheWindowFromRunToRun)
+{
+    struct RunCase
+    {
+        const char* name; // what the user does in this run
+        std::function<void(CChessApp&)> act;
+        bool bOpenAfter;
+    };
+    auto choose
+        = [](CChessApp& app) { app.m_pMainWnd->MenuAction(ids::ID_VIEW_MOVE_LIST)->trigger(); };
+    const RunCase kRuns[] = {
+        {"opens it from the menu", choose, true},
+        {"leaves it open", [](CChessApp&) {}, true},
+        {"closes it from the menu", choose, false},
+        {"opens it again", choose, true},
+        {"closes it by its close box", [](CChessApp& app) { app.m_pViewAids->MoveList().close(); },
+            false},
+    };
+    Start();
+    CChessApp* pApp = &m_app;
+    std::unique_ptr<CChessApp> pNext;
+    bool bOpen = false;
+    for (const RunCase& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        EXPECT_EQ(pApp->m_pViewAids->MoveList().isVisible(), bOpen);
+        EXPECT_EQ(Checked(*pApp->m_pMainWnd, ids::ID_VIEW_MOVE_LIST), bOpen);
+        run.act(*pApp);
+        EXPECT_EQ(pApp->m_pViewAids->MoveList().isVisible(), run.bOpenAfter);
+        EXPECT_EQ(Checked(*pApp->m_pMainWnd, ids::ID_VIEW_MOVE_LIST), run.bOpenAfter);
+        Quit(*pApp);
+        pNext = std::make_unique<CChessApp>(0);
+        m_script.m_steps.push_back(PlayLocally());
+        pNext->InitInstance();
+        pApp = pNext.get();
+        bOpen = run.bOpenAfter;
+    }
+    EXPECT_EQ(pApp->m_pViewAids->MoveList().isVisible(), bOpen);
+}
+
+// The list starts in Chinese where the program speaks Chinese and in coordinates under English,
+// until the player chooses; the choice is kept whatever the language. Only a choice is kept: the
+// other items' settings do not fix the notation of the moment.
+TEST(MoveListNotation, StartsInTheLanguagesNotationUntilThePlayerChooses)
+{
+    struct NotationCase
+    {
+        const char* name;
+        QStringList languages;
+        const char* szChosen; // in an earlier run; null: never chosen
+        MoveNotation notation;
+    };
+    const NotationCase kCases[] = {
+        {"Simplified Chinese", {"zh-CN"}, nullptr, MoveNotation::Chinese},
+        {"English", {"en-US"}, nullptr, MoveNotation::Coordinate},
+        {"Traditional Chinese", {"zh-TW"}, nullptr, MoveNotation::Chinese},
+        {"German, shown in English", {"de-DE"}, nullptr, MoveNotation::Coordinate},
+        {"English, Chinese chosen", {"en-US"}, "Chinese", MoveNotation::Chinese},
+        {"Chinese, coordinates chosen", {"zh-CN"}, "Coordinate", MoveNotation::Coordinate},
+    };
+    const CTestMachine machine;
+    CModalScript script;
+    for (const NotationCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CFreshSettings fresh;
+        if (c.szChosen)
+            ChoseNotationEarlier(c.szChosen);
+        InstallTranslations(c.languages);
+        {
+            CChessApp app(0);
+            script.m_steps.push_back(PlayLocally());
+            app.InitInstance();
+            CMoveListWnd& list = app.m_pViewAids->MoveList();
+            EXPECT_EQ(list.GetNotation(), c.notation);
+            EXPECT_EQ(
+                list.m_wndNotation->currentIndex(), c.notation == MoveNotation::Chinese ? 0 : 1);
+            for (const int nId : {ids::ID_VIEW_MOVE_LIST, ids::ID_VIEW_FLIP_BOARD})
+                app.m_pMainWnd->OnCommand(nId);
+        }
+        InstallTranslations({QStringLiteral("en-US")});
+        EXPECT_EQ(QSettings().contains(QStringLiteral("View/Notation")), c.szChosen != nullptr);
+    }
 }
 
 TEST_F(ViewAids, WarnOfAttackSaysWhoseGeneralMayBeTakenUntilTheNextMove)
