@@ -118,12 +118,10 @@ void CChessDoc::OnConnectTo()
             AfxMessageBox(ids::IDP_CONNECT_ERROR);
         return;
     }
-    // The reply is its first byte. What came in with it up to where a message can begin is
-    // stray and dropped; a move the partner sent right after it belongs to the game.
-    const QByteArray received = pSocket->peek(network.BytesAvailable(*pSocket));
-    m_bLocalRed = received.front() == kRedReply ? 0 : 1;
-    pSocket->skip(static_cast<qint64>(SideReplyLength(
-        std::string_view(received.constData(), static_cast<std::size_t>(received.size())))));
+    // The reply is its first byte.
+    char chReply = 0;
+    pSocket->getChar(&chReply);
+    m_bLocalRed = chReply == kRedReply ? 0 : 1;
     AfxMessageBox(m_bLocalRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK);
     if (!IsConnected(pSocket)) {
         // Gone before the game began: no game without a connection.
@@ -137,6 +135,9 @@ void CChessDoc::OnConnectTo()
     ArmPartnerSocket(pSocket);
     m_nConnectorState = ConnectorState::Playing;
     BeginConnection();
+    // What follows the reply up to where a message can begin is stray, in this read or in
+    // later ones; a move the partner sent right after it belongs to the game.
+    m_framer.SkipStray();
     StartNetworkGame();
     if (network.BytesAvailable(*pSocket) > 0)
         OnSocketNotify(pSocket, ids::FD_READ);

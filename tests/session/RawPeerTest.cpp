@@ -127,6 +127,7 @@ struct HostileCase
     std::vector<std::string> chunks;
     bool bApplied; // whether red's cannon (7,2) -> (4,2) is on the board afterwards
     std::vector<std::string> notes; // what the status bar was asked to show, in order
+    std::string strBeforeReply = {}; // sent while the side question is open
 };
 
 std::string Refused(const std::string& strText, const std::string& strReason)
@@ -157,6 +158,11 @@ const std::vector<HostileCase>& HostileCases()
             {Refused("r(0,0)(0,5)", "against the rules.")}},
         {"OutOfTurn", true, {"b(7,7)(4,7)."}, false, // black on red's turn
             {Refused("b(7,7)(4,7)", "not their turn.")}},
+        // Sent before the partner knew its side: neither played nor refused.
+        {"MoveBeforeTheReply", false, {}, false, {}, "r(7,2)(4,2)."},
+        {"OutOfTurnBeforeTheReply", true, {}, false, {}, "b(7,7)(4,7)."},
+        {"HalfAMoveBeforeTheReply", false, {"4,2)."}, false, {Refused("4,2)", "not a move.")},
+            "r(7,2)("},
     };
     return cases;
 }
@@ -166,8 +172,17 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
     for (const HostileCase& row : HostileCases()) {
         SCOPED_TRACE(row.szName);
         m_boxes.Clear();
-        std::unique_ptr<QTcpSocket> pPeer = StartGame(row.bDocRed);
         m_view.m_messages.clear();
+        std::unique_ptr<QTcpSocket> pPeer = Connect(row.bDocRed);
+        m_boxes.OnShow(ids::IDP_ASK_RED, [&] {
+            Send(*pPeer, row.strBeforeReply);
+            const auto nSent = static_cast<qint64>(row.strBeforeReply.size());
+            EXPECT_TRUE(ProcessEventsUntil([&] {
+                return m_doc.m_hPeerSocket && m_doc.m_hPeerSocket->bytesAvailable() >= nSent;
+            }));
+        });
+        EXPECT_EQ(Read(*pPeer, 1), row.bDocRed ? "r" : "b");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame != nullptr; }));
         for (const std::string& strChunk : row.chunks) {
             Send(*pPeer, strChunk);
             // Out of this socket, and (most likely) read by the document as a chunk of its own.
@@ -432,28 +447,83 @@ TEST_F(RawAcceptorTest, SideReplyDecidesTheColour)
     }
 }
 
-// Stray bytes after the reply byte are dropped; the partner's first move, sent right behind
-// the reply in the same segment or in a later one, is read whole.
+// Stray bytes after the reply byte are dropped, whether they came with it or later; the
+// partner's first message, sent right behind them in the same segment or in a later one, is
+// read whole.
 TEST_F(RawAcceptorTest, StrayBytesAfterTheReplyAreDroppedAndTheMoveIsRead)
 {
-    const std::string replies[] = {std::string("r\0", 2), "r\n", "r ", "rr", std::string(40, 'b')};
-    for (const std::string& strReply : replies) {
-        for (bool bSameSegment : {true, false}) {
-            SCOPED_TRACE(::testing::PrintToString(strReply)
-                + (bSameSegment ? " same segment" : " later segment"));
-            const bool bPartnerRed = strReply.front() == 'r';
-            const std::string strMove = bPartnerRed ? "r(7,2)(4,2)." : "b(7,7)(4,7).";
-            m_strReply = bSameSegment ? strReply + strMove : strReply;
-            if (!bSameSegment) {
-                // Sent once the reply has been read, while the connector shows the colour.
-                m_boxes.OnShow(bPartnerRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED, [&] {
-                    Send(*m_pPeer, strMove);
-                    ProcessEventsUntil([&] { return m_pPeer->bytesToWrite() == 0; });
-                });
-            }
+    struct Row
+    {
+        std::string strReply; // the reply byte and the stray bytes behind it
+        std::string strMessage; // the partner's first message
+    };
+    const Row rows[] = {
+        {std::string("r\0", 2), "r(7,2)(4,2)."},
+        {"r\n", "r(7,2)(4,2)."},
+        {"r\r\n", "r(7,2)(4,2)."},
+        {"r ", "r(7,2)(4,2)."},
+        {"rr", "r(7,2)(4,2)."},
+        {std::string(40, 'b'), "b(7,7)(4,7)."},
+        // The partner's close right behind the reply ends the game it just began.
+        {"r", "close."},
+        {"r\r\n", "close."},
+    };
+    // When each part is sent: 0 as the connection is accepted, 1 once the reply has been
+    // read (while the connector shows the colour), 2 once the game runs.
+    struct Split
+    {
+        const char* szName;
+        int nStray;
+        int nMessage;
+    };
+    const Split splits[] = {
+        {"one segment", 0, 0},
+        {"message later", 0, 1},
+        {"stray later", 1, 1},
+        {"each alone", 1, 2},
+    };
+    for (const Row& row : rows) {
+        for (const Split& split : splits) {
+            if (row.strReply.size() == 1 && split.nStray != split.nMessage)
+                continue; // nothing stray to send alone
+            SCOPED_TRACE(
+                ::testing::PrintToString(row.strReply + row.strMessage) + " " + split.szName);
+            const std::string strStray = row.strReply.substr(1);
+            std::string segments[3];
+            segments[0] = row.strReply.substr(0, 1);
+            segments[split.nStray] += strStray;
+            segments[split.nMessage] += row.strMessage;
+            const auto sendNow = [this](const std::string& strSegment) {
+                if (strSegment.empty())
+                    return;
+                Send(*m_pPeer, strSegment);
+                ProcessEventsUntil([&] { return m_pPeer->bytesToWrite() == 0; });
+                ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(5));
+            };
+            const bool bPartnerRed = row.strReply.front() == 'r';
+            const bool bClose = IsCloseText(row.strMessage);
+            m_strReply = segments[0];
+            m_boxes.OnShow(bPartnerRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED,
+                [&] { sendNow(segments[1]); });
             m_view.m_messages.clear();
-            SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
-            ASSERT_TRUE(m_doc.m_pGame);
+            m_boxes.Clear();
+            m_dialogs.m_steps.push_back(PlayNetwork(false));
+            m_doc.NewGame();
+            m_dialogs.m_steps.push_back(
+                ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+            if (bClose)
+                m_dialogs.m_steps.push_back(Dismiss); // New Game follows the partner's close
+            m_doc.OnConnectTo();
+            ASSERT_TRUE(m_doc.m_pGame || bClose);
+            sendNow(segments[2]);
+            if (bClose) {
+                ASSERT_TRUE(ProcessEventsUntil(
+                    [this] { return !m_doc.m_pGame && m_dialogs.m_steps.empty(); }));
+                EXPECT_THAT(m_boxes.ShownIds(),
+                    ElementsAre(ids::IDP_YOU_ARE_BLACK, ids::IDP_OPPONENT_CLOSED));
+                EXPECT_TRUE(m_view.m_messages.empty());
+                continue;
+            }
             if (bPartnerRed) {
                 ASSERT_TRUE(
                     ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
@@ -499,6 +569,25 @@ TEST_F(RawAcceptorTest, CancelWhileWaitingLeavesTheConnectorReady)
     m_doc.OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
     EXPECT_TRUE(m_doc.m_pGame);
+}
+
+// Only the connect is timed: once the connection is made, the acceptor's user may think
+// longer than the connect's time limit.
+TEST_F(RawAcceptorTest, ASlowSideReplyStillStartsTheGame)
+{
+    m_strReply = "";
+    m_dialogs.m_onWait = [this](CDialog& dlg) {
+        ASSERT_TRUE(ProcessEventsUntil([this] { return m_pPeer != nullptr; }));
+        ProcessEventsUntil([] { return false; }, std::chrono::seconds(6));
+        Send(*m_pPeer, "b");
+        AwaitSideReply(dlg);
+    };
+    SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
+    ASSERT_TRUE(m_doc.m_pGame);
+    EXPECT_EQ(m_pPeer->state(), QAbstractSocket::ConnectedState);
+    DropRed(m_doc, {7, 2, 4, 2});
+    EXPECT_EQ(Read(*m_pPeer, 12), "r(7,2)(4,2).");
 }
 
 TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
