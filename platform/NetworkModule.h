@@ -32,9 +32,11 @@ public:
     // ---- Listening ----
 
     // A socket listening on `strAddress` (dotted IPv4) and `nPort`; null with the system's
-    // reason in `strError` when it cannot listen there.
+    // reason in `strError` when it cannot listen there. Each connection it takes off the
+    // listen queue holds at most `nReadBufferSize` unread bytes from the start, so that one
+    // waiting behind a game cannot grow memory: its sender is held back by the connection.
     virtual std::unique_ptr<QTcpServer> Listen(
-        const QString& strAddress, int nPort, QString& strError)
+        const QString& strAddress, int nPort, qint64 nReadBufferSize, QString& strError)
         = 0;
     // Whether `server` listens, and on `strAddress` if one is given.
     virtual bool IsListening(const QTcpServer& server, const QString& strAddress = {}) = 0;

@@ -20,8 +20,9 @@ constexpr char kBlackReply = 'b';
 // A partner that answers nothing within this is taken as unreachable. The side reply that
 // follows has no limit: the acceptor's user has a question to answer first.
 constexpr int kConnectTimeoutMs = 5000;
-// What one read takes from the connection at most; a partner sending faster than the game
-// reads is held back by the connection itself.
+// What one read takes from the connection at most, and what a connection waiting in the
+// listen queue may hold; a partner sending faster than the game reads is held back by the
+// connection itself.
 constexpr qint64 kReadBufferSize = 4096;
 
 } // namespace
@@ -72,7 +73,8 @@ int CChessDoc::ListenForPartner(const QString& strAddress)
     if (m_hListenSocket && network.IsListening(*m_hListenSocket, strAddress))
         return 1;
     QString strError;
-    std::unique_ptr<QTcpServer> pServer = network.Listen(strAddress, m_nPort, strError);
+    std::unique_ptr<QTcpServer> pServer
+        = network.Listen(strAddress, m_nPort, kReadBufferSize, strError);
     if (!pServer) {
         const std::string strPort = std::to_string(m_nPort);
         AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strError.toStdString()});

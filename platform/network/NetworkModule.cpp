@@ -29,6 +29,32 @@ QString FirstNonLoopbackIPv4()
     return {};
 }
 
+// Takes connections as Qt's own server does, with a bound on what each may hold unread.
+class CBoundedServer final : public QTcpServer
+{
+public:
+    explicit CBoundedServer(qint64 nReadBufferSize)
+        : m_nReadBufferSize(nReadBufferSize)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr nDescriptor) override
+    {
+        auto* pSocket = new QTcpSocket(this);
+        // Before the descriptor, which starts the reading.
+        pSocket->setReadBufferSize(m_nReadBufferSize);
+        if (!pSocket->setSocketDescriptor(nDescriptor)) {
+            pSocket->deleteLater();
+            return;
+        }
+        addPendingConnection(pSocket);
+    }
+
+private:
+    const qint64 m_nReadBufferSize;
+};
+
 class CQtNetwork final : public INetworkModule
 {
 public:
@@ -60,9 +86,9 @@ public:
     }
 
     std::unique_ptr<QTcpServer> Listen(
-        const QString& strAddress, int nPort, QString& strError) override
+        const QString& strAddress, int nPort, qint64 nReadBufferSize, QString& strError) override
     {
-        auto pServer = std::make_unique<QTcpServer>();
+        std::unique_ptr<QTcpServer> pServer = std::make_unique<CBoundedServer>(nReadBufferSize);
         if (pServer->listen(QHostAddress(strAddress), static_cast<quint16>(nPort)))
             return pServer;
         strError = pServer->errorString();

@@ -9,14 +9,22 @@
 #include "tests/support/MoveScript.h"
 #include "tests/support/RecordingView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdint>
+#include <fcntl.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -249,6 +257,104 @@ TEST_F(RawPeerTest, ConnectionsWhileBusyWaitInTheQueue)
     EXPECT_THAT(m_boxes.ShownIds(),
         ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED, ids::IDP_ASK_RED,
             ids::IDP_QUIT_GAME, ids::IDP_ASK_RED));
+}
+
+// A plain socket that sends as fast as the document takes, so that what it has not sent yet
+// stays with the system rather than in this process.
+class CFlooder
+{
+public:
+    explicit CFlooder(int nPort)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(nPort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) | O_NONBLOCK);
+    }
+    ~CFlooder()
+    {
+        const linger reset{1, 0}; // nothing left to linger
+        setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(m_fd);
+    }
+
+    // Sends up to `nLimit` bytes, handling events meanwhile, until the document has taken
+    // nothing for a while; returns how many went.
+    qint64 Flood(qint64 nLimit)
+    {
+        const std::vector<char> chunk(64 * 1024, 'x');
+        qint64 nSent = 0;
+        auto lastProgress = std::chrono::steady_clock::now();
+        while (nSent < nLimit
+            && std::chrono::steady_clock::now() - lastProgress < std::chrono::milliseconds(300)) {
+            const ssize_t n = ::send(m_fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (n > 0) {
+                nSent += n;
+                lastProgress = std::chrono::steady_clock::now();
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return nSent;
+    }
+
+private:
+    int m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+// What this process holds in memory, in bytes.
+qint64 ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    qint64 nPages = 0;
+    qint64 nResident = 0;
+    statm >> nPages >> nResident;
+    return nResident * sysconf(_SC_PAGESIZE);
+}
+
+// A connection waiting in the listen queue behind a game, or behind the side question, that
+// sends a flood: the acceptor holds a few kilobytes of it at most, the sender is held back,
+// and the game goes on.
+TEST_F(RawPeerTest, AFloodFromTheQueueIsHeldBack)
+{
+    constexpr qint64 kFlood = 256 * 1024 * 1024;
+    for (bool bDuringTheQuestion : {false, true}) {
+        SCOPED_TRACE(bDuringTheQuestion ? "during the side question" : "during a game");
+        m_boxes.Clear();
+        std::unique_ptr<CFlooder> pFlooder;
+        qint64 nSent = 0;
+        qint64 nGrowth = 0;
+        const auto flood = [&] {
+            const qint64 nBefore = ResidentBytes();
+            pFlooder = std::make_unique<CFlooder>(m_nPort);
+            nSent = pFlooder->Flood(kFlood);
+            nGrowth = ResidentBytes() - nBefore;
+        };
+        std::unique_ptr<QTcpSocket> pPeer;
+        if (bDuringTheQuestion) {
+            m_boxes.OnShow(ids::IDP_ASK_RED, flood);
+            pPeer = StartGame(true);
+        } else {
+            pPeer = StartGame(true);
+            flood();
+        }
+        // What the system buffers on both ends of a connection is some megabytes.
+        EXPECT_LT(nSent, 64 * 1024 * 1024);
+        EXPECT_LT(nGrowth, 32 * 1024 * 1024);
+        qint64 nHeld = 0;
+        for (const QTcpSocket* pQueued : m_doc.m_hListenSocket->findChildren<QTcpSocket*>())
+            nHeld += pQueued->bytesAvailable();
+        EXPECT_LE(nHeld, 4096);
+        DropRed(m_doc, {7, 2, 4, 2});
+        EXPECT_EQ(Read(*pPeer, 12), "r(7,2)(4,2).");
+        RecordProperty(
+            bDuringTheQuestion ? "question_growth" : "game_growth", std::to_string(nGrowth));
+        m_boxes.m_answers.push_back(ids::IDYES);
+        m_doc.OnNewDocument();
+        pFlooder.reset();
+        LetLateEventsArrive();
+    }
 }
 
 // On the partner's turn the board takes no drop, even of a piece the game holds selected.
