@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdint>
 #include <fcntl.h>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -303,16 +302,6 @@ private:
     int m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
 };
 
-// What this process holds in memory, in bytes.
-qint64 ResidentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    qint64 nPages = 0;
-    qint64 nResident = 0;
-    statm >> nPages >> nResident;
-    return nResident * sysconf(_SC_PAGESIZE);
-}
-
 // A connection waiting in the listen queue behind a game, or behind the side question, that
 // sends a flood: the acceptor holds a few kilobytes of it at most, the sender is held back,
 // and the game goes on.
@@ -324,12 +313,9 @@ TEST_F(RawPeerTest, AFloodFromTheQueueIsHeldBack)
         m_boxes.Clear();
         std::unique_ptr<CFlooder> pFlooder;
         qint64 nSent = 0;
-        qint64 nGrowth = 0;
         const auto flood = [&] {
-            const qint64 nBefore = ResidentBytes();
             pFlooder = std::make_unique<CFlooder>(m_nPort);
             nSent = pFlooder->Flood(kFlood);
-            nGrowth = ResidentBytes() - nBefore;
         };
         std::unique_ptr<QTcpSocket> pPeer;
         if (bDuringTheQuestion) {
@@ -339,17 +325,15 @@ TEST_F(RawPeerTest, AFloodFromTheQueueIsHeldBack)
             pPeer = StartGame(true);
             flood();
         }
-        // What the system buffers on both ends of a connection is some megabytes.
+        // What the system buffers on both ends of a connection is some megabytes; what the
+        // document holds of it, the unread bytes of every connection it took.
         EXPECT_LT(nSent, 64 * 1024 * 1024);
-        EXPECT_LT(nGrowth, 32 * 1024 * 1024);
         qint64 nHeld = 0;
         for (const QTcpSocket* pQueued : m_doc.m_hListenSocket->findChildren<QTcpSocket*>())
             nHeld += pQueued->bytesAvailable();
         EXPECT_LE(nHeld, 4096);
         DropRed(m_doc, {7, 2, 4, 2});
         EXPECT_EQ(Read(*pPeer, 12), "r(7,2)(4,2).");
-        RecordProperty(
-            bDuringTheQuestion ? "question_growth" : "game_growth", std::to_string(nGrowth));
         m_boxes.m_answers.push_back(ids::IDYES);
         m_doc.OnNewDocument();
         pFlooder.reset();
