@@ -8,6 +8,7 @@
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -40,12 +41,16 @@ int CChessDoc::SetupNetwork(int bAcceptor)
     };
     // Loaded here, at the first set-up, with the network libraries.
     if (!NetworkModule())
-        return fail("the network module could not be loaded");
+        return fail(
+            QCoreApplication::translate("CChessDoc", "the network module could not be loaded")
+                .toStdString());
     const HostIdentity identity = GetHostIdentity();
     // Without an address of its own this copy can neither listen nor be found.
     if (identity.strIPAddress.isEmpty())
         return fail(
-            "the host name \"" + identity.strHostName.toStdString() + "\" has no IPv4 address");
+            QCoreApplication::translate("CChessDoc", "the host name \"%1\" has no IPv4 address")
+                .arg(identity.strHostName)
+                .toStdString());
 
     if (bAcceptor) {
         // A failed listen leaves the earlier set-up in effect, and Network Config showing it.
