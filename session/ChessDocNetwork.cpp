@@ -9,9 +9,11 @@
 #include "rules/MoveText.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 #include <string>
 
 namespace {
@@ -25,6 +27,39 @@ constexpr int kConnectTimeoutMs = 5000;
 // listen queue may hold; a partner sending faster than the game reads is held back by the
 // connection itself.
 constexpr qint64 kReadBufferSize = 4096;
+
+// A name the hosts file knows is looked up at once: no wait window flashes for it.
+constexpr int kQuietLookUpMs = 300;
+
+// Waits for a host lookup that `start` begins, tied to the context it is given, and that calls
+// the function it is given when its answer is in: for a moment without taking user input,
+// then under the wait window, whose Cancel gives the lookup up. False when it was cancelled.
+bool AwaitLookUp(CWaitReplyDlg::Wait nWait,
+    const std::function<void(QObject* pContext, std::function<void()> onDone)>& start)
+{
+    bool bDone = false;
+    CWaitReplyDlg* pDlg = nullptr;
+    QEventLoop quiet;
+    // Declared last, so that it goes first: no answer arrives into what is gone.
+    QObject context;
+    start(&context, [&] {
+        bDone = true;
+        quiet.quit();
+        if (pDlg)
+            pDlg->OnWaitOver();
+    });
+    if (!bDone) {
+        QTimer::singleShot(kQuietLookUpMs, &quiet, &QEventLoop::quit);
+        quiet.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (bDone)
+        return true;
+    CWaitReplyDlg dlg(nullptr, nWait);
+    pDlg = &dlg;
+    const bool bAnswered = dlg.DoModal() == ids::IDOK && bDone;
+    pDlg = nullptr;
+    return bAnswered;
+}
 
 } // namespace
 
@@ -44,7 +79,17 @@ int CChessDoc::SetupNetwork(int bAcceptor)
         return fail(
             QCoreApplication::translate("CChessDoc", "the network module could not be loaded")
                 .toStdString());
-    const HostIdentity identity = GetHostIdentity();
+    HostIdentity identity;
+    const bool bFound = AwaitLookUp(CWaitReplyDlg::Wait::OwnAddress,
+        [&identity](QObject* pContext, std::function<void()> onDone) {
+            LookUpHostIdentity(pContext, [&identity, onDone](const HostIdentity& found) {
+                identity = found;
+                onDone();
+            });
+        });
+    // Given up by the user, who knows why.
+    if (!bFound)
+        return 0;
     // Without an address of its own this copy can neither listen nor be found.
     if (identity.strIPAddress.isEmpty())
         return fail(
@@ -108,8 +153,22 @@ void CChessDoc::OnConnectTo()
         return;
     }
     INetworkModule& network = *NetworkModule();
-    const QString strAddress = network.ParseIPv4(
-        dlg.m_bByIPAddress ? dlg.m_strAddress : ResolveHostIPv4(dlg.m_strAddress.trimmed()));
+    QString strTyped = dlg.m_strAddress;
+    if (!dlg.m_bByIPAddress) {
+        const QString strHostName = dlg.m_strAddress.trimmed();
+        strTyped.clear();
+        const bool bFound = AwaitLookUp(CWaitReplyDlg::Wait::SideReply,
+            [&strTyped, &strHostName](QObject* pContext, std::function<void()> onDone) {
+                LookUpHostIPv4(strHostName, pContext, [&strTyped, onDone](const QString& strFound) {
+                    strTyped = strFound;
+                    onDone();
+                });
+            });
+        // Cancel gives up as in the wait for the reply: the connector stays ready.
+        if (!bFound)
+            return;
+    }
+    const QString strAddress = network.ParseIPv4(strTyped);
     if (strAddress.isEmpty()) {
         AfxMessageBox(ids::IDP_CONNECT_ERROR);
         return;

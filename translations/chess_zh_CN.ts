@@ -364,6 +364,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Looking up this machine&apos;s address…</source>
+        <translation>正在查找本机的地址…</translation>
+    </message>
 </context>
 <context>
     <name>Notation</name>

@@ -5,7 +5,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QSysInfo>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -58,22 +58,27 @@ private:
 class CQtNetwork final : public INetworkModule
 {
 public:
-    HostIdentity MachineIdentity() override
+    void LookUpIPv4(const QString& strHostName, QObject* pContext,
+        std::function<void(const QString&)> onFound) override
     {
-        HostIdentity identity;
-        identity.strHostName = QSysInfo::machineHostName();
-        identity.strIPAddress = FirstIPv4(QHostInfo::fromName(identity.strHostName));
-        // Many systems map their own name to a loopback address, which no partner can reach.
-        if (!identity.strIPAddress.isEmpty() && QHostAddress(identity.strIPAddress).isLoopback()) {
-            if (QString strReachable = FirstNonLoopbackIPv4(); !strReachable.isEmpty())
-                identity.strIPAddress = strReachable;
-        }
-        return identity;
+        // Tied to the context by a guard rather than by Qt: a lookup whose context goes first
+        // then still frees its answer's function when it ends.
+        QHostInfo::lookupHost(strHostName,
+            [pGuard = QPointer<QObject>(pContext), onFound = std::move(onFound)](
+                const QHostInfo& info) {
+                if (pGuard)
+                    onFound(FirstIPv4(info));
+            });
     }
 
-    QString ResolveIPv4(const QString& strHostName) override
+    QString ReachableIPv4(const QString& strAddress) override
     {
-        return FirstIPv4(QHostInfo::fromName(strHostName));
+        // Many systems map their own name to a loopback address, which no partner can reach.
+        if (!strAddress.isEmpty() && QHostAddress(strAddress).isLoopback()) {
+            if (QString strReachable = FirstNonLoopbackIPv4(); !strReachable.isEmpty())
+                return strReachable;
+        }
+        return strAddress;
     }
 
     QString ParseIPv4(const QString& strText) override

@@ -680,6 +680,33 @@ TEST_F(RawAcceptorTest, ASlowSideReplyStillStartsTheGame)
     EXPECT_EQ(Read(*m_pPeer, 12), "r(7,2)(4,2).");
 }
 
+// A host name whose lookup does not end: the wait window shows meanwhile, and its Cancel
+// gives up as in the wait for the reply.
+TEST_F(RawAcceptorTest, CancelWhileTheHostNameIsLookedUp)
+{
+    QString strShown;
+    m_dialogs.m_onWait = [&](CDialog& dlg) {
+        LetLateEventsArrive();
+        if (const auto* pText = dlg.findChild<QLabel*>())
+            strShown = pText->text();
+        ClickButton(dlg, ids::IDCANCEL);
+    };
+    SetUpAndConnectTo(QStringLiteral("silent"), m_listener.serverPort(), false);
+    EXPECT_EQ(m_dialogs.m_nWaits, 1);
+    EXPECT_EQ(strShown, QStringLiteral("Waiting for the other player to choose a side\u2026"));
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_pPeer);
+
+    m_dialogs.m_onWait = AwaitSideReply;
+    m_strReply = "b";
+    m_dialogs.m_steps.push_back(
+        ConnectTo(QStringLiteral("partner"), m_listener.serverPort(), false));
+    m_doc.OnConnectTo();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
+    EXPECT_TRUE(m_doc.m_pGame);
+}
+
 TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
 {
     // Noticed while "You are black side player." is open (no game is made), or only once
