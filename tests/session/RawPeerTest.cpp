@@ -127,6 +127,21 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     EXPECT_EQ(ReadAll(*pPeer), "");
 }
 
+// The partner need not wait for this copy's views (the move list, the aids) to follow a move.
+TEST_F(RawPeerTest, ThePartnerHearsOfAMoveBeforeTheViewsFollowIt)
+{
+    std::unique_ptr<QTcpSocket> pPeer = StartGame(true);
+    std::string strSentBefore;
+    m_view.m_onRecordChanged = [&] {
+        pPeer->waitForReadyRead(1000); // the partner's own socket; the document waits
+        strSentBefore = ReadAll(*pPeer);
+    };
+    DropRed(m_doc, {7, 2, 4, 2});
+    m_view.m_onRecordChanged = nullptr;
+    EXPECT_EQ(strSentBefore, "r(7,2)(4,2).");
+    EXPECT_EQ(m_view.m_nRecordChanges, 2); // the game's start, then the move
+}
+
 struct HostileCase
 {
     const char* szName;
