@@ -11,27 +11,42 @@ HostResolver g_resolver;
 
 } // namespace
 
-HostIdentity GetHostIdentity()
+void LookUpHostIdentity(QObject* pContext, std::function<void(const HostIdentity&)> onFound)
 {
-    if (g_identityProvider)
-        return g_identityProvider();
+    if (g_identityProvider) {
+        onFound(g_identityProvider());
+        return;
+    }
+    const QString strHostName = GetHostName();
+    INetworkModule* pNetwork = NetworkModule();
+    if (!pNetwork) {
+        onFound({strHostName, {}});
+        return;
+    }
+    pNetwork->LookUpIPv4(strHostName, pContext,
+        [pNetwork, strHostName, onFound = std::move(onFound)](const QString& strAddress) {
+            onFound({strHostName, pNetwork->ReachableIPv4(strAddress)});
+        });
+}
+
+void LookUpHostIPv4(
+    const QString& strHostName, QObject* pContext, std::function<void(const QString&)> onFound)
+{
+    if (g_resolver) {
+        if (std::optional<QString> strAddress = g_resolver(strHostName))
+            onFound(*strAddress);
+        return;
+    }
     if (INetworkModule* pNetwork = NetworkModule())
-        return pNetwork->MachineIdentity();
-    return {GetHostName(), {}};
+        pNetwork->LookUpIPv4(strHostName, pContext, std::move(onFound));
+    else
+        onFound({});
 }
 
 QString GetHostName()
 {
     // The name alone needs no network library.
     return g_identityProvider ? g_identityProvider().strHostName : QSysInfo::machineHostName();
-}
-
-QString ResolveHostIPv4(const QString& strHostName)
-{
-    if (g_resolver)
-        return g_resolver(strHostName);
-    INetworkModule* pNetwork = NetworkModule();
-    return pNetwork ? pNetwork->ResolveIPv4(strHostName) : QString();
 }
 
 HostIdentityProvider SetHostIdentityProvider(HostIdentityProvider provider)

@@ -21,20 +21,25 @@ class INetworkModule
 public:
     // ---- This machine and the names of others ----
 
-    // The host name and its first IPv4 address, a loopback one given way to the machine's
-    // first other IPv4 address (see GetHostIdentity).
-    virtual HostIdentity MachineIdentity() = 0;
-    // The first IPv4 address `strHostName` resolves to, dotted; empty when there is none.
-    virtual QString ResolveIPv4(const QString& strHostName) = 0;
+    // Looks `strHostName` up on a thread of Qt's: `onFound` runs from the event loop, while
+    // `pContext` lives, with its first IPv4 address, dotted, or empty when there is none.
+    virtual void LookUpIPv4(
+        const QString& strHostName, QObject* pContext, std::function<void(const QString&)> onFound)
+        = 0;
+    // `strAddress`, or, when it is a loopback address, the machine's first other IPv4
+    // address when it has one (see LookUpHostIdentity).
+    virtual QString ReachableIPv4(const QString& strAddress) = 0;
     // `strText` as a dotted IPv4 address (spaces around it ignored); empty when it is none.
     virtual QString ParseIPv4(const QString& strText) = 0;
 
     // ---- Listening ----
 
     // A socket listening on `strAddress` (dotted IPv4) and `nPort`; null with the system's
-    // reason in `strError` when it cannot listen there.
+    // reason in `strError` when it cannot listen there. Each connection it takes off the
+    // listen queue holds at most `nReadBufferSize` unread bytes from the start, so that one
+    // waiting behind a game cannot grow memory: its sender is held back by the connection.
     virtual std::unique_ptr<QTcpServer> Listen(
-        const QString& strAddress, int nPort, QString& strError)
+        const QString& strAddress, int nPort, qint64 nReadBufferSize, QString& strError)
         = 0;
     // Whether `server` listens, and on `strAddress` if one is given.
     virtual bool IsListening(const QTcpServer& server, const QString& strAddress = {}) = 0;

@@ -291,25 +291,31 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
 {
     const int nFromX = pPiece ? pPiece->m_nX : 0;
     const int nFromY = pPiece ? pPiece->m_nY : 0;
-    if (!m_pGame->IsLegalMove(pPiece, x, y) || !CallMovePiece(pPiece, x, y))
-        return 0;
-    ClearRefusal();
-    if (!m_bLocal) {
+    // The partner hears of the move before this copy's views follow it.
+    const auto relay = [&] {
+        if (m_bLocal)
+            return;
         // The wire speaks in red's frame; a black player's points are turned half round.
         const MoveCoords move{nFromX, nFromY, x, y};
         SendToPartner(
             WriteMoveText(m_bLocalRed ? 'r' : 'b', m_bLocalRed ? move : MirrorMove(move)));
-    }
+    };
+    if (!m_pGame->IsLegalMove(pPiece, x, y) || !CallMovePiece(pPiece, x, y, relay))
+        return 0;
+    ClearRefusal();
     return 1;
 }
 
-int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y)
+int CChessDoc::CallMovePiece(
+    CChessPiece* pPiece, int x, int y, const std::function<void()>& afterMove)
 {
     // The notation describes the position before the move.
     NotatedMove move = NotateMove(*m_pGame, pPiece, x, y);
     const int bMoved = m_deferral.CallGame([&] { return m_pGame->MovePiece(pPiece, x, y); });
     if (bMoved) {
         m_record.AddMove(std::move(move));
+        if (afterMove)
+            afterMove();
         if (m_pView)
             m_pView->OnRecordChanged();
     }

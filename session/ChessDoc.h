@@ -129,8 +129,10 @@ private:
     // move message to the partner (also for a move onto a general). 1 when it was made.
     int MoveAndRelay(CChessPiece* pPiece, int x, int y);
     // The game calls that may show a message box, each run by m_deferral.CallGame. Every move
-    // of the game is made here, and written into the record when it was made.
-    int CallMovePiece(CChessPiece* pPiece, int x, int y);
+    // of the game is made here, and written into the record when it was made; `afterMove`
+    // runs then, before the views are told.
+    int CallMovePiece(
+        CChessPiece* pPiece, int x, int y, const std::function<void()>& afterMove = {});
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
     // Why the partner's move of `pPiece` to (x, y) cannot be played now (a string id), or 0.

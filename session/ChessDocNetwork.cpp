@@ -8,9 +8,12 @@
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 #include <string>
 
 namespace {
@@ -20,9 +23,43 @@ constexpr char kBlackReply = 'b';
 // A partner that answers nothing within this is taken as unreachable. The side reply that
 // follows has no limit: the acceptor's user has a question to answer first.
 constexpr int kConnectTimeoutMs = 5000;
-// What one read takes from the connection at most; a partner sending faster than the game
-// reads is held back by the connection itself.
+// What one read takes from the connection at most, and what a connection waiting in the
+// listen queue may hold; a partner sending faster than the game reads is held back by the
+// connection itself.
 constexpr qint64 kReadBufferSize = 4096;
+
+// A name the hosts file knows is looked up at once: no wait window flashes for it.
+constexpr int kQuietLookUpMs = 300;
+
+// Waits for a host lookup that `start` begins, tied to the context it is given, and that calls
+// the function it is given when its answer is in: for a moment without taking user input,
+// then under the wait window, whose Cancel gives the lookup up. False when it was cancelled.
+bool AwaitLookUp(CWaitReplyDlg::Wait nWait,
+    const std::function<void(QObject* pContext, std::function<void()> onDone)>& start)
+{
+    bool bDone = false;
+    CWaitReplyDlg* pDlg = nullptr;
+    QEventLoop quiet;
+    // Declared last, so that it goes first: no answer arrives into what is gone.
+    QObject context;
+    start(&context, [&] {
+        bDone = true;
+        quiet.quit();
+        if (pDlg)
+            pDlg->OnWaitOver();
+    });
+    if (!bDone) {
+        QTimer::singleShot(kQuietLookUpMs, &quiet, &QEventLoop::quit);
+        quiet.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (bDone)
+        return true;
+    CWaitReplyDlg dlg(nullptr, nWait);
+    pDlg = &dlg;
+    const bool bAnswered = dlg.DoModal() == ids::IDOK && bDone;
+    pDlg = nullptr;
+    return bAnswered;
+}
 
 } // namespace
 
@@ -39,12 +76,26 @@ int CChessDoc::SetupNetwork(int bAcceptor)
     };
     // Loaded here, at the first set-up, with the network libraries.
     if (!NetworkModule())
-        return fail("the network module could not be loaded");
-    const HostIdentity identity = GetHostIdentity();
+        return fail(
+            QCoreApplication::translate("CChessDoc", "the network module could not be loaded")
+                .toStdString());
+    HostIdentity identity;
+    const bool bFound = AwaitLookUp(CWaitReplyDlg::Wait::OwnAddress,
+        [&identity](QObject* pContext, std::function<void()> onDone) {
+            LookUpHostIdentity(pContext, [&identity, onDone](const HostIdentity& found) {
+                identity = found;
+                onDone();
+            });
+        });
+    // Given up by the user, who knows why.
+    if (!bFound)
+        return 0;
     // Without an address of its own this copy can neither listen nor be found.
     if (identity.strIPAddress.isEmpty())
         return fail(
-            "the host name \"" + identity.strHostName.toStdString() + "\" has no IPv4 address");
+            QCoreApplication::translate("CChessDoc", "the host name \"%1\" has no IPv4 address")
+                .arg(identity.strHostName)
+                .toStdString());
 
     if (bAcceptor) {
         // A failed listen leaves the earlier set-up in effect, and Network Config showing it.
@@ -72,7 +123,8 @@ int CChessDoc::ListenForPartner(const QString& strAddress)
     if (m_hListenSocket && network.IsListening(*m_hListenSocket, strAddress))
         return 1;
     QString strError;
-    std::unique_ptr<QTcpServer> pServer = network.Listen(strAddress, m_nPort, strError);
+    std::unique_ptr<QTcpServer> pServer
+        = network.Listen(strAddress, m_nPort, kReadBufferSize, strError);
     if (!pServer) {
         const std::string strPort = std::to_string(m_nPort);
         AfxMessageBox(ids::IDP_LISTEN_FAILED, {strPort, strError.toStdString()});
@@ -101,8 +153,22 @@ void CChessDoc::OnConnectTo()
         return;
     }
     INetworkModule& network = *NetworkModule();
-    const QString strAddress = network.ParseIPv4(
-        dlg.m_bByIPAddress ? dlg.m_strAddress : ResolveHostIPv4(dlg.m_strAddress.trimmed()));
+    QString strTyped = dlg.m_strAddress;
+    if (!dlg.m_bByIPAddress) {
+        const QString strHostName = dlg.m_strAddress.trimmed();
+        strTyped.clear();
+        const bool bFound = AwaitLookUp(CWaitReplyDlg::Wait::SideReply,
+            [&strTyped, &strHostName](QObject* pContext, std::function<void()> onDone) {
+                LookUpHostIPv4(strHostName, pContext, [&strTyped, onDone](const QString& strFound) {
+                    strTyped = strFound;
+                    onDone();
+                });
+            });
+        // Cancel gives up as in the wait for the reply: the connector stays ready.
+        if (!bFound)
+            return;
+    }
+    const QString strAddress = network.ParseIPv4(strTyped);
     if (strAddress.isEmpty()) {
         AfxMessageBox(ids::IDP_CONNECT_ERROR);
         return;
@@ -118,12 +184,10 @@ void CChessDoc::OnConnectTo()
             AfxMessageBox(ids::IDP_CONNECT_ERROR);
         return;
     }
-    // The reply is its first byte. What came in with it up to where a message can begin is
-    // stray and dropped; a move the partner sent right after it belongs to the game.
-    const QByteArray received = pSocket->peek(network.BytesAvailable(*pSocket));
-    m_bLocalRed = received.front() == kRedReply ? 0 : 1;
-    pSocket->skip(static_cast<qint64>(SideReplyLength(
-        std::string_view(received.constData(), static_cast<std::size_t>(received.size())))));
+    // The reply is its first byte.
+    char chReply = 0;
+    pSocket->getChar(&chReply);
+    m_bLocalRed = chReply == kRedReply ? 0 : 1;
     AfxMessageBox(m_bLocalRed ? ids::IDP_YOU_ARE_RED : ids::IDP_YOU_ARE_BLACK);
     if (!IsConnected(pSocket)) {
         // Gone before the game began: no game without a connection.
@@ -137,6 +201,9 @@ void CChessDoc::OnConnectTo()
     ArmPartnerSocket(pSocket);
     m_nConnectorState = ConnectorState::Playing;
     BeginConnection();
+    // What follows the reply up to where a message can begin is stray, in this read or in
+    // later ones; a move the partner sent right after it belongs to the game.
+    m_framer.SkipStray();
     StartNetworkGame();
     if (network.BytesAvailable(*pSocket) > 0)
         OnSocketNotify(pSocket, ids::FD_READ);

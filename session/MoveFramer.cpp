@@ -2,8 +2,33 @@
 
 #include "rules/MoveText.h"
 
+namespace {
+
+// Whether a message begins at the start of `rest`.
+bool BeginsMessage(std::string_view rest)
+{
+    if (IsCloseText(rest))
+        return true;
+    if (rest.size() < 2 || rest[1] != '(')
+        return false;
+    return rest[0] == 'r' || rest[0] == 'R' || rest[0] == 'b' || rest[0] == 'B';
+}
+
+// Whether `rest`, all there is so far, may still turn out to begin a message.
+bool MayBeginMessage(std::string_view rest)
+{
+    if (rest.size() == 1 && (rest[0] == 'r' || rest[0] == 'R' || rest[0] == 'b' || rest[0] == 'B'))
+        return true;
+    return !rest.empty() && rest.size() < kCloseText.size() && kCloseText.starts_with(rest);
+}
+
+} // namespace
+
 void CMoveFramer::Append(std::string_view bytes)
 {
+    std::string strJoined;
+    if (m_bSkippingStray)
+        bytes = SkipToMessage(bytes, strJoined);
     while (!bytes.empty()) {
         const std::size_t nEnd = bytes.find('.');
         const std::string_view piece = bytes.substr(0, nEnd);
@@ -43,26 +68,29 @@ void CMoveFramer::Reset()
     m_messages.clear();
 }
 
-namespace {
-
-bool CanBeginMessage(std::string_view rest)
+void CMoveFramer::SkipStray()
 {
-    if (IsCloseText(rest))
-        return true;
-    if (rest.size() < 2 || rest[1] != '(')
-        return false;
-    return rest[0] == 'r' || rest[0] == 'R' || rest[0] == 'b' || rest[0] == 'B';
+    Reset();
+    m_bSkippingStray = true;
 }
 
-} // namespace
-
-std::size_t SideReplyLength(std::string_view received)
+std::string_view CMoveFramer::SkipToMessage(std::string_view bytes, std::string& strJoined)
 {
-    if (received.empty())
-        return 0;
-    for (std::size_t i = 1; i < received.size(); ++i) {
-        if (CanBeginMessage(received.substr(i)))
-            return i;
+    // A possible start held from the last piece goes on with this one.
+    strJoined = std::move(m_strRun);
+    m_strRun.clear();
+    strJoined.append(bytes);
+    const std::string_view joined = strJoined;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        const std::string_view rest = joined.substr(i);
+        if (BeginsMessage(rest)) {
+            m_bSkippingStray = false;
+            return rest;
+        }
+        if (MayBeginMessage(rest)) {
+            m_strRun = rest;
+            return {};
+        }
     }
-    return received.size();
+    return {};
 }

@@ -21,15 +21,17 @@ public:
     std::optional<std::string> Next();
     // Forgets everything: for a new connection.
     void Reset();
+    // What comes from now on is stray, up to where a message can begin: a move's letter (r or
+    // b, in either case) followed by '(', or the close text. For the bytes after the side
+    // reply, which may come in any number of pieces before the partner's first message.
+    void SkipStray();
 
 private:
-    std::string m_strRun; // bytes since the last '.'
+    // Appends while skipping stray bytes; returns what follows the first message's beginning.
+    std::string_view SkipToMessage(std::string_view bytes, std::string& strJoined);
+
+    std::string m_strRun; // bytes since the last '.', or while skipping, a message's possible start
     bool m_bDiscarding = false; // the current run outgrew kMaxRun
+    bool m_bSkippingStray = false;
     std::deque<std::string> m_messages;
 };
-
-// How many of the bytes that came in with the side reply (`received`, the reply byte first)
-// belong to the reply: its first byte and every stray byte after it up to where a message can
-// begin, that is a move's letter (r or b, in either case) followed by '(', or the close text.
-// The rest is the partner's first message, or its beginning.
-std::size_t SideReplyLength(std::string_view received);

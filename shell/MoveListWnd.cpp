@@ -56,6 +56,8 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_wndList = new QListWidget(this);
     m_wndList->setSelectionMode(QAbstractItemView::NoSelection);
+    // Every line is one line of text: scrolling to a new move then lays out no other line.
+    m_wndList->setUniformItemSizes(true);
     m_wndNotation = new QComboBox(this);
     m_wndNotation->addItem(tr("Chinese"));
     m_wndNotation->addItem(tr("Coordinate"));

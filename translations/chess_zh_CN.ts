@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CChessDoc</name>
+    <message>
+        <source>the network module could not be loaded</source>
+        <translation>无法加载网络模块</translation>
+    </message>
+    <message>
+        <source>the host name &quot;%1&quot; has no IPv4 address</source>
+        <translation>主机名“%1”没有 IPv4 地址</translation>
+    </message>
+</context>
+<context>
     <name>CChessView</name>
     <message>
         <source>black general</source>
@@ -352,6 +363,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Looking up this machine&apos;s address…</source>
+        <translation>正在查找本机的地址…</translation>
     </message>
 </context>
 <context>

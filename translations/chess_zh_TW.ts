@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CChessDoc</name>
+    <message>
+        <source>the network module could not be loaded</source>
+        <translation>無法載入網路模組</translation>
+    </message>
+    <message>
+        <source>the host name &quot;%1&quot; has no IPv4 address</source>
+        <translation>主機名稱「%1」沒有 IPv4 位址</translation>
+    </message>
+</context>
+<context>
     <name>CChessView</name>
     <message>
         <source>black general</source>
@@ -352,6 +363,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Looking up this machine&apos;s address…</source>
+        <translation>正在查詢本機的位址…</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QSysInfo>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -29,25 +29,56 @@ QString FirstNonLoopbackIPv4()
     return {};
 }
 
+// Takes connections as Qt's own server does, with a bound on what each may hold unread.
+class CBoundedServer final : public QTcpServer
+{
+public:
+    explicit CBoundedServer(qint64 nReadBufferSize)
+        : m_nReadBufferSize(nReadBufferSize)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr nDescriptor) override
+    {
+        auto* pSocket = new QTcpSocket(this);
+        // Before the descriptor, which starts the reading.
+        pSocket->setReadBufferSize(m_nReadBufferSize);
+        if (!pSocket->setSocketDescriptor(nDescriptor)) {
+            pSocket->deleteLater();
+            return;
+        }
+        addPendingConnection(pSocket);
+    }
+
+private:
+    const qint64 m_nReadBufferSize;
+};
+
 class CQtNetwork final : public INetworkModule
 {
 public:
-    HostIdentity MachineIdentity() override
+    void LookUpIPv4(const QString& strHostName, QObject* pContext,
+        std::function<void(const QString&)> onFound) override
     {
-        HostIdentity identity;
-        identity.strHostName = QSysInfo::machineHostName();
-        identity.strIPAddress = FirstIPv4(QHostInfo::fromName(identity.strHostName));
-        // Many systems map their own name to a loopback address, which no partner can reach.
-        if (!identity.strIPAddress.isEmpty() && QHostAddress(identity.strIPAddress).isLoopback()) {
-            if (QString strReachable = FirstNonLoopbackIPv4(); !strReachable.isEmpty())
-                identity.strIPAddress = strReachable;
-        }
-        return identity;
+        // Tied to the context by a guard rather than by Qt: a lookup whose context goes first
+        // then still frees its answer's function when it ends.
+        QHostInfo::lookupHost(strHostName,
+            [pGuard = QPointer<QObject>(pContext), onFound = std::move(onFound)](
+                const QHostInfo& info) {
+                if (pGuard)
+                    onFound(FirstIPv4(info));
+            });
     }
 
-    QString ResolveIPv4(const QString& strHostName) override
+    QString ReachableIPv4(const QString& strAddress) override
     {
-        return FirstIPv4(QHostInfo::fromName(strHostName));
+        // Many systems map their own name to a loopback address, which no partner can reach.
+        if (!strAddress.isEmpty() && QHostAddress(strAddress).isLoopback()) {
+            if (QString strReachable = FirstNonLoopbackIPv4(); !strReachable.isEmpty())
+                return strReachable;
+        }
+        return strAddress;
     }
 
     QString ParseIPv4(const QString& strText) override
@@ -60,9 +91,9 @@ public:
     }
 
     std::unique_ptr<QTcpServer> Listen(
-        const QString& strAddress, int nPort, QString& strError) override
+        const QString& strAddress, int nPort, qint64 nReadBufferSize, QString& strError) override
     {
-        auto pServer = std::make_unique<QTcpServer>();
+        std::unique_ptr<QTcpServer> pServer = std::make_unique<CBoundedServer>(nReadBufferSize);
         if (pServer->listen(QHostAddress(strAddress), static_cast<quint16>(nPort)))
             return pServer;
         strError = pServer->errorString();

@@ -46,6 +46,41 @@ TEST(MoveFramerTest, CutsAtEveryDotWhateverTheChunks)
     }
 }
 
+// The bytes after the side reply, in whatever pieces they come: stray ones go, up to the
+// first message, and from there on every byte counts.
+TEST(MoveFramerTest, SkipsStrayBytesUpToTheFirstMessage)
+{
+    const FramingCase cases[] = {
+        {"NothingStray", {"r(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        {"LineEndInOnePiece", {"\r\nr(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        {"LineEndThenMove", {"\r\n", "r(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        {"LineEndByteByByte", {"\r", "\n", "r(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        {"NulAndSpace", {std::string("\0 ", 2), "b(7,7)(4,7)."}, {"b(7,7)(4,7)."}},
+        {"DotsAreStray", {"..", "r(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        {"LettersAreStray", {"rrbb", "b(7,7)(4,7)."}, {"b(7,7)(4,7)."}},
+        {"LetterAndBracketSplit", {"r", "(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        {"StrayLetterThenLetterAndBracketSplit", {"xr", "r", "(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        {"CapitalLetter", {"\n", "R(7,2)(4,2)."}, {"R(7,2)(4,2)."}},
+        {"CloseText", {"\r\nclose."}, {"close."}},
+        {"CloseTextByteByByte", {"c", "l", "o", "s", "e", "."}, {"close."}},
+        {"CloseTextSplitAfterStray", {"\nclo", "se."}, {"close."}},
+        {"NotQuiteCloseText", {"clos", "x", "close."}, {"close."}},
+        {"FloodOfStray", {std::string(100000, 'x'), "r(7,2)(4,2)."}, {"r(7,2)(4,2)."}},
+        // Once a message has begun, what looks stray is part of it.
+        {"StrayAfterTheFirstMessageCounts", {"r(7,2)(4,2).", "\n."}, {"r(7,2)(4,2).", "\n."}},
+    };
+    for (const FramingCase& row : cases) {
+        SCOPED_TRACE(row.szName);
+        CMoveFramer framer;
+        framer.Append("close."); // what came before is forgotten
+        framer.SkipStray();
+        EXPECT_EQ(Frame(framer, row.chunks), row.messages);
+        // A new connection skips nothing.
+        framer.Reset();
+        EXPECT_EQ(Frame(framer, {"\n."}), std::vector<std::string>{"\n."});
+    }
+}
+
 TEST(MoveFramerTest, ResetForgetsPartialAndPendingMessages)
 {
     CMoveFramer framer;

@@ -6,10 +6,12 @@
 #include "tests/support/ScopedSeam.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 // This machine is "testhost" at 127.0.0.1 while it lives; the host name "partner" resolves
-// to 127.0.0.1 and every other name to nothing, so no lookup leaves the process.
+// to 127.0.0.1, the lookup of "silent" never ends, and every other name resolves to nothing,
+// so no lookup leaves the process.
 class CLoopbackHost
 {
 public:
@@ -17,7 +19,9 @@ public:
 
 private:
     CScopedSeam<SetHostIdentityProvider> m_provider{[this] { return m_identity; }};
-    CScopedSeam<SetHostResolver> m_resolver{[](const QString& strName) {
+    CScopedSeam<SetHostResolver> m_resolver{[](const QString& strName) -> std::optional<QString> {
+        if (strName == QStringLiteral("silent"))
+            return std::nullopt;
         return strName == QStringLiteral("partner") ? QStringLiteral("127.0.0.1") : QString();
     }};
 };

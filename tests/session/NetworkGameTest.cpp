@@ -8,9 +8,11 @@
 #include "tests/support/MoveScript.h"
 #include "tests/support/RecordingView.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTranslator>
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,21 @@
 using ::testing::ElementsAre;
 
 namespace {
+
+// Brackets every text of the document's own that it is asked for, so that a test sees which
+// texts went through the catalogs.
+class CMarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* szContext, const char* szSource, const char* /*szDisambiguation*/,
+        int /*n*/) const override
+    {
+        if (QLatin1String(szContext) != QLatin1String("CChessDoc"))
+            return {};
+        return QLatin1Char('[') + QString::fromUtf8(szSource) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
 
 int Count(const std::vector<int>& shown, int nId)
 {
@@ -441,7 +458,10 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
     EXPECT_EQ(blocked.m_bNetReady, 0);
     EXPECT_FALSE(blocked.OnUpdateConnectTo());
 
-    // This machine's name resolves to no address: neither role can be set up.
+    // This machine's name resolves to no address: neither role can be set up. The reason is
+    // in the user's language, like the box around it.
+    CMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     m_host.m_identity.strIPAddress.clear();
     for (bool bAcceptor : {true, false}) {
         m_boxes.Clear();
@@ -450,8 +470,14 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
         EXPECT_THAT(m_boxes.ShownIds(),
             ElementsAre(
                 bAcceptor ? ids::IDP_LISTEN_FAILED : ids::IDP_CONNECT_ERROR, ids::IDP_LOCAL_ONLY));
+        if (bAcceptor) {
+            EXPECT_THAT(m_boxes.m_shown[0].args,
+                ElementsAre(std::to_string(m_pConnector->m_nPort),
+                    "[the host name \"testhost\" has no IPv4 address]"));
+        }
         EXPECT_EQ(m_pConnector->m_bNetReady, 0);
     }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(NetworkGameTest, NetworkConfigShowsThisMachine)

@@ -9,14 +9,21 @@
 #include "tests/support/MoveScript.h"
 #include "tests/support/RecordingView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdint>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -120,6 +127,21 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     EXPECT_EQ(ReadAll(*pPeer), "");
 }
 
+// The partner need not wait for this copy's views (the move list, the aids) to follow a move.
+TEST_F(RawPeerTest, ThePartnerHearsOfAMoveBeforeTheViewsFollowIt)
+{
+    std::unique_ptr<QTcpSocket> pPeer = StartGame(true);
+    std::string strSentBefore;
+    m_view.m_onRecordChanged = [&] {
+        pPeer->waitForReadyRead(1000); // the partner's own socket; the document waits
+        strSentBefore = ReadAll(*pPeer);
+    };
+    DropRed(m_doc, {7, 2, 4, 2});
+    m_view.m_onRecordChanged = nullptr;
+    EXPECT_EQ(strSentBefore, "r(7,2)(4,2).");
+    EXPECT_EQ(m_view.m_nRecordChanges, 2); // the game's start, then the move
+}
+
 struct HostileCase
 {
     const char* szName;
@@ -127,6 +149,7 @@ struct HostileCase
     std::vector<std::string> chunks;
     bool bApplied; // whether red's cannon (7,2) -> (4,2) is on the board afterwards
     std::vector<std::string> notes; // what the status bar was asked to show, in order
+    std::string strBeforeReply = {}; // sent while the side question is open
 };
 
 std::string Refused(const std::string& strText, const std::string& strReason)
@@ -157,6 +180,11 @@ const std::vector<HostileCase>& HostileCases()
             {Refused("r(0,0)(0,5)", "against the rules.")}},
         {"OutOfTurn", true, {"b(7,7)(4,7)."}, false, // black on red's turn
             {Refused("b(7,7)(4,7)", "not their turn.")}},
+        // Sent before the partner knew its side: neither played nor refused.
+        {"MoveBeforeTheReply", false, {}, false, {}, "r(7,2)(4,2)."},
+        {"OutOfTurnBeforeTheReply", true, {}, false, {}, "b(7,7)(4,7)."},
+        {"HalfAMoveBeforeTheReply", false, {"4,2)."}, false, {Refused("4,2)", "not a move.")},
+            "r(7,2)("},
     };
     return cases;
 }
@@ -166,8 +194,17 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
     for (const HostileCase& row : HostileCases()) {
         SCOPED_TRACE(row.szName);
         m_boxes.Clear();
-        std::unique_ptr<QTcpSocket> pPeer = StartGame(row.bDocRed);
         m_view.m_messages.clear();
+        std::unique_ptr<QTcpSocket> pPeer = Connect(row.bDocRed);
+        m_boxes.OnShow(ids::IDP_ASK_RED, [&] {
+            Send(*pPeer, row.strBeforeReply);
+            const auto nSent = static_cast<qint64>(row.strBeforeReply.size());
+            EXPECT_TRUE(ProcessEventsUntil([&] {
+                return m_doc.m_hPeerSocket && m_doc.m_hPeerSocket->bytesAvailable() >= nSent;
+            }));
+        });
+        EXPECT_EQ(Read(*pPeer, 1), row.bDocRed ? "r" : "b");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame != nullptr; }));
         for (const std::string& strChunk : row.chunks) {
             Send(*pPeer, strChunk);
             // Out of this socket, and (most likely) read by the document as a chunk of its own.
@@ -234,6 +271,89 @@ TEST_F(RawPeerTest, ConnectionsWhileBusyWaitInTheQueue)
     EXPECT_THAT(m_boxes.ShownIds(),
         ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED, ids::IDP_ASK_RED,
             ids::IDP_QUIT_GAME, ids::IDP_ASK_RED));
+}
+
+// A plain socket that sends as fast as the document takes, so that what it has not sent yet
+// stays with the system rather than in this process.
+class CFlooder
+{
+public:
+    explicit CFlooder(int nPort)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(nPort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) | O_NONBLOCK);
+    }
+    ~CFlooder()
+    {
+        const linger reset{1, 0}; // nothing left to linger
+        setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(m_fd);
+    }
+
+    // Sends up to `nLimit` bytes, handling events meanwhile, until the document has taken
+    // nothing for a while; returns how many went.
+    qint64 Flood(qint64 nLimit)
+    {
+        const std::vector<char> chunk(64 * 1024, 'x');
+        qint64 nSent = 0;
+        auto lastProgress = std::chrono::steady_clock::now();
+        while (nSent < nLimit
+            && std::chrono::steady_clock::now() - lastProgress < std::chrono::milliseconds(300)) {
+            const ssize_t n = ::send(m_fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (n > 0) {
+                nSent += n;
+                lastProgress = std::chrono::steady_clock::now();
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return nSent;
+    }
+
+private:
+    int m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+// A connection waiting in the listen queue behind a game, or behind the side question, that
+// sends a flood: the acceptor holds a few kilobytes of it at most, the sender is held back,
+// and the game goes on.
+TEST_F(RawPeerTest, AFloodFromTheQueueIsHeldBack)
+{
+    constexpr qint64 kFlood = 256 * 1024 * 1024;
+    for (bool bDuringTheQuestion : {false, true}) {
+        SCOPED_TRACE(bDuringTheQuestion ? "during the side question" : "during a game");
+        m_boxes.Clear();
+        std::unique_ptr<CFlooder> pFlooder;
+        qint64 nSent = 0;
+        const auto flood = [&] {
+            pFlooder = std::make_unique<CFlooder>(m_nPort);
+            nSent = pFlooder->Flood(kFlood);
+        };
+        std::unique_ptr<QTcpSocket> pPeer;
+        if (bDuringTheQuestion) {
+            m_boxes.OnShow(ids::IDP_ASK_RED, flood);
+            pPeer = StartGame(true);
+        } else {
+            pPeer = StartGame(true);
+            flood();
+        }
+        // What the system buffers on both ends of a connection is some megabytes; what the
+        // document holds of it, the unread bytes of every connection it took.
+        EXPECT_LT(nSent, 64 * 1024 * 1024);
+        qint64 nHeld = 0;
+        for (const QTcpSocket* pQueued : m_doc.m_hListenSocket->findChildren<QTcpSocket*>())
+            nHeld += pQueued->bytesAvailable();
+        EXPECT_LE(nHeld, 4096);
+        DropRed(m_doc, {7, 2, 4, 2});
+        EXPECT_EQ(Read(*pPeer, 12), "r(7,2)(4,2).");
+        m_boxes.m_answers.push_back(ids::IDYES);
+        m_doc.OnNewDocument();
+        pFlooder.reset();
+        LetLateEventsArrive();
+    }
 }
 
 // On the partner's turn the board takes no drop, even of a piece the game holds selected.
@@ -432,28 +552,83 @@ TEST_F(RawAcceptorTest, SideReplyDecidesTheColour)
     }
 }
 
-// Stray bytes after the reply byte are dropped; the partner's first move, sent right behind
-// the reply in the same segment or in a later one, is read whole.
+// Stray bytes after the reply byte are dropped, whether they came with it or later; the
+// partner's first message, sent right behind them in the same segment or in a later one, is
+// read whole.
 TEST_F(RawAcceptorTest, StrayBytesAfterTheReplyAreDroppedAndTheMoveIsRead)
 {
-    const std::string replies[] = {std::string("r\0", 2), "r\n", "r ", "rr", std::string(40, 'b')};
-    for (const std::string& strReply : replies) {
-        for (bool bSameSegment : {true, false}) {
-            SCOPED_TRACE(::testing::PrintToString(strReply)
-                + (bSameSegment ? " same segment" : " later segment"));
-            const bool bPartnerRed = strReply.front() == 'r';
-            const std::string strMove = bPartnerRed ? "r(7,2)(4,2)." : "b(7,7)(4,7).";
-            m_strReply = bSameSegment ? strReply + strMove : strReply;
-            if (!bSameSegment) {
-                // Sent once the reply has been read, while the connector shows the colour.
-                m_boxes.OnShow(bPartnerRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED, [&] {
-                    Send(*m_pPeer, strMove);
-                    ProcessEventsUntil([&] { return m_pPeer->bytesToWrite() == 0; });
-                });
-            }
+    struct Row
+    {
+        std::string strReply; // the reply byte and the stray bytes behind it
+        std::string strMessage; // the partner's first message
+    };
+    const Row rows[] = {
+        {std::string("r\0", 2), "r(7,2)(4,2)."},
+        {"r\n", "r(7,2)(4,2)."},
+        {"r\r\n", "r(7,2)(4,2)."},
+        {"r ", "r(7,2)(4,2)."},
+        {"rr", "r(7,2)(4,2)."},
+        {std::string(40, 'b'), "b(7,7)(4,7)."},
+        // The partner's close right behind the reply ends the game it just began.
+        {"r", "close."},
+        {"r\r\n", "close."},
+    };
+    // When each part is sent: 0 as the connection is accepted, 1 once the reply has been
+    // read (while the connector shows the colour), 2 once the game runs.
+    struct Split
+    {
+        const char* szName;
+        int nStray;
+        int nMessage;
+    };
+    const Split splits[] = {
+        {"one segment", 0, 0},
+        {"message later", 0, 1},
+        {"stray later", 1, 1},
+        {"each alone", 1, 2},
+    };
+    for (const Row& row : rows) {
+        for (const Split& split : splits) {
+            if (row.strReply.size() == 1 && split.nStray != split.nMessage)
+                continue; // nothing stray to send alone
+            SCOPED_TRACE(
+                ::testing::PrintToString(row.strReply + row.strMessage) + " " + split.szName);
+            const std::string strStray = row.strReply.substr(1);
+            std::string segments[3];
+            segments[0] = row.strReply.substr(0, 1);
+            segments[split.nStray] += strStray;
+            segments[split.nMessage] += row.strMessage;
+            const auto sendNow = [this](const std::string& strSegment) {
+                if (strSegment.empty())
+                    return;
+                Send(*m_pPeer, strSegment);
+                ProcessEventsUntil([&] { return m_pPeer->bytesToWrite() == 0; });
+                ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(5));
+            };
+            const bool bPartnerRed = row.strReply.front() == 'r';
+            const bool bClose = IsCloseText(row.strMessage);
+            m_strReply = segments[0];
+            m_boxes.OnShow(bPartnerRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED,
+                [&] { sendNow(segments[1]); });
             m_view.m_messages.clear();
-            SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
-            ASSERT_TRUE(m_doc.m_pGame);
+            m_boxes.Clear();
+            m_dialogs.m_steps.push_back(PlayNetwork(false));
+            m_doc.NewGame();
+            m_dialogs.m_steps.push_back(
+                ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+            if (bClose)
+                m_dialogs.m_steps.push_back(Dismiss); // New Game follows the partner's close
+            m_doc.OnConnectTo();
+            ASSERT_TRUE(m_doc.m_pGame || bClose);
+            sendNow(segments[2]);
+            if (bClose) {
+                ASSERT_TRUE(ProcessEventsUntil(
+                    [this] { return !m_doc.m_pGame && m_dialogs.m_steps.empty(); }));
+                EXPECT_THAT(m_boxes.ShownIds(),
+                    ElementsAre(ids::IDP_YOU_ARE_BLACK, ids::IDP_OPPONENT_CLOSED));
+                EXPECT_TRUE(m_view.m_messages.empty());
+                continue;
+            }
             if (bPartnerRed) {
                 ASSERT_TRUE(
                     ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
@@ -496,6 +671,52 @@ TEST_F(RawAcceptorTest, CancelWhileWaitingLeavesTheConnectorReady)
     m_dialogs.m_onWait = AwaitSideReply;
     m_strReply = "b";
     m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+    m_doc.OnConnectTo();
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
+    EXPECT_TRUE(m_doc.m_pGame);
+}
+
+// Only the connect is timed: once the connection is made, the acceptor's user may think
+// longer than the connect's time limit.
+TEST_F(RawAcceptorTest, ASlowSideReplyStillStartsTheGame)
+{
+    m_strReply = "";
+    m_dialogs.m_onWait = [this](CDialog& dlg) {
+        ASSERT_TRUE(ProcessEventsUntil([this] { return m_pPeer != nullptr; }));
+        ProcessEventsUntil([] { return false; }, std::chrono::seconds(6));
+        Send(*m_pPeer, "b");
+        AwaitSideReply(dlg);
+    };
+    SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
+    ASSERT_TRUE(m_doc.m_pGame);
+    EXPECT_EQ(m_pPeer->state(), QAbstractSocket::ConnectedState);
+    DropRed(m_doc, {7, 2, 4, 2});
+    EXPECT_EQ(Read(*m_pPeer, 12), "r(7,2)(4,2).");
+}
+
+// A host name whose lookup does not end: the wait window shows meanwhile, and its Cancel
+// gives up as in the wait for the reply.
+TEST_F(RawAcceptorTest, CancelWhileTheHostNameIsLookedUp)
+{
+    QString strShown;
+    m_dialogs.m_onWait = [&](CDialog& dlg) {
+        LetLateEventsArrive();
+        if (const auto* pText = dlg.findChild<QLabel*>())
+            strShown = pText->text();
+        ClickButton(dlg, ids::IDCANCEL);
+    };
+    SetUpAndConnectTo(QStringLiteral("silent"), m_listener.serverPort(), false);
+    EXPECT_EQ(m_dialogs.m_nWaits, 1);
+    EXPECT_EQ(strShown, QStringLiteral("Waiting for the other player to choose a side\u2026"));
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_pPeer);
+
+    m_dialogs.m_onWait = AwaitSideReply;
+    m_strReply = "b";
+    m_dialogs.m_steps.push_back(
+        ConnectTo(QStringLiteral("partner"), m_listener.serverPort(), false));
     m_doc.OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
     EXPECT_TRUE(m_doc.m_pGame);

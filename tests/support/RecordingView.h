@@ -3,6 +3,7 @@
 #include "session/DocumentView.h"
 #include "tests/support/RecordingBoardView.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,12 @@ public:
     }
     void OnUpdate() override { Log("update"); }
     void SetMessageText(std::string_view text) override { m_messages.emplace_back(text); }
-    void OnRecordChanged() override { ++m_nRecordChanges; }
+    void OnRecordChanged() override
+    {
+        ++m_nRecordChanges;
+        if (m_onRecordChanged)
+            m_onRecordChanged();
+    }
 
     // Forgets everything recorded so far.
     void Clear()
@@ -42,6 +48,7 @@ public:
     int m_nRunningClock = -1; // 1 near, 0 far, -1 both stopped
     std::vector<std::string> m_messages; // every status-bar text asked for, "" for idle
     int m_nRecordChanges = 0;
+    std::function<void()> m_onRecordChanged; // runs at each record change, when set
     // When set, "switch", "reset" and "update" are written here too, in order with whatever
     // else the test writes there.
     std::vector<std::string>* m_pLog = nullptr;
