@@ -23,13 +23,24 @@ QByteArrayList Tokens(const QByteArray& line)
     return tokens;
 }
 
-// Whether `line` is the UCI_Variant option and lists `name` among its values.
-bool OffersVariant(const QByteArray& line, const QByteArray& name)
+// The name and default value of an "option name <name> type <type> default <value>" line;
+// false for any other line.
+bool ReadOption(const QByteArrayList& tokens, QByteArray& name, QByteArray& value)
 {
-    const QByteArrayList tokens = Tokens(line);
-    if (tokens.size() < 3 || tokens[0] != "option" || tokens[1] != "name"
-        || tokens[2] != "UCI_Variant")
+    if (tokens.size() < 3 || tokens[0] != "option" || tokens[1] != "name")
         return false;
+    const qsizetype nType = tokens.indexOf("type", 2);
+    if (nType < 0)
+        return false;
+    name = tokens.mid(2, nType - 2).join(' ');
+    const qsizetype nDefault = tokens.indexOf("default", nType);
+    value = nDefault >= 0 && nDefault + 1 < tokens.size() ? tokens[nDefault + 1] : QByteArray();
+    return true;
+}
+
+// Whether the UCI_Variant option's line lists `name` among its values.
+bool OffersVariant(const QByteArrayList& tokens, const QByteArray& name)
+{
     for (qsizetype i = 3; i + 1 < tokens.size(); ++i) {
         if (tokens[i] == "var" && tokens[i + 1] == name)
             return true;
@@ -86,6 +97,7 @@ void CEngineProcess::Launch()
     m_awaiting = Awaiting::Nothing;
     m_input.clear();
     m_bVariantOffered = false;
+    m_defaults.clear();
     m_nSkillLevelSent = -1;
     m_bDropAnswer = false;
 
@@ -232,10 +244,19 @@ void CEngineProcess::OnLine(const QByteArray& line)
 {
     switch (m_awaiting) {
     case Awaiting::UciOk:
-        if (line.trimmed() == "uciok")
+        if (line.trimmed() == "uciok") {
             OnUciOk();
-        else if (!m_strVariantName.isEmpty() && OffersVariant(line, m_strVariantName.toUtf8()))
-            m_bVariantOffered = true;
+        } else {
+            const QByteArrayList tokens = Tokens(line);
+            QByteArray name;
+            QByteArray value;
+            if (!ReadOption(tokens, name, value))
+                return;
+            m_defaults.insert(name, value);
+            if (name == "UCI_Variant" && !m_strVariantName.isEmpty()
+                && OffersVariant(tokens, m_strVariantName.toUtf8()))
+                m_bVariantOffered = true;
+        }
         return;
     case Awaiting::ReadyOk:
         if (line.trimmed() == "readyok") {
@@ -280,13 +301,20 @@ void CEngineProcess::OnUciOk()
         return;
     }
     Send("setoption name UCI_Variant value " + m_strVariantName.toStdString());
-    Send("setoption name Threads value 1");
-    Send("setoption name Hash value 16");
-    Send("setoption name Ponder value false");
+    SetOptionUnlessDefault("Threads", "1");
+    SetOptionUnlessDefault("Hash", "16");
+    SetOptionUnlessDefault("Ponder", "false");
     Send("setoption name Skill Level value " + std::to_string(m_nSkillLevel));
     m_nSkillLevelSent = m_nSkillLevel;
     Send("isready");
     Expect(Awaiting::ReadyOk, m_answerWait);
+}
+
+void CEngineProcess::SetOptionUnlessDefault(const char* szName, const char* szValue)
+{
+    // Setting the threads anew costs the engine a third of its start-up, even to the same count.
+    if (m_defaults.value(szName) != szValue)
+        Send(std::string("setoption name ") + szName + " value " + szValue);
 }
 
 void CEngineProcess::OnBestMove(const QByteArray& line)
@@ -366,9 +394,17 @@ void CEngineProcess::Release(bool bQuit)
         pProcess->deleteLater();
         return;
     }
-    // The program goes on ending after this object has gone, under the application.
-    if (QCoreApplication* pApp = QCoreApplication::instance())
+    // The program goes on ending after this object has gone, under the application; should the
+    // application end first, it still gets its second before it is killed.
+    if (QCoreApplication* pApp = QCoreApplication::instance()) {
         pProcess->setParent(pApp);
+        connect(pApp, &QObject::destroyed, pProcess, [pProcess] {
+            if (!pProcess->waitForFinished(static_cast<int>(kQuitGrace.count()))) {
+                pProcess->kill();
+                pProcess->waitForFinished();
+            }
+        });
+    }
     connect(pProcess, &QProcess::finished, pProcess, &QObject::deleteLater);
     if (bQuit && pProcess->state() == QProcess::Running) {
         pProcess->write("quit\n");

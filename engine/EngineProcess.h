@@ -4,6 +4,7 @@
 #include "rules/MoveText.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,8 @@ class QProcess;
 // The computer player: an engine program spoken to over UCI as a child process. Nothing here
 // waits: every answer comes as a signal from the event loop. The program is started only when
 // asked (Start, or the first Search), is told our rules (the variant of variants.ini) and, so
-// that it uses no processor on the player's turn, one thread, a small hash and no pondering.
+// that it uses no processor on the player's turn, one thread, a 16 MiB hash and no pondering
+// (each sent unless the engine says it is its default already).
 //
 // Each search names the position and exactly the moves our rules allow; the move it answers
 // must be one of them. Whatever goes wrong is reported once by Failed, after which the program
@@ -112,6 +114,8 @@ private:
     void OnLine(const QByteArray& line);
     void OnUciOk();
     void OnBestMove(const QByteArray& line);
+    // Sets an option of the engine when the default it listed is another value, or none.
+    void SetOptionUnlessDefault(const char* szName, const char* szValue);
     void OnAnswerOverdue();
     void OnProcessGone(int nExitCode, bool bCrashed);
     void Fail(EngineFailure failure, const QString& strDetail);
@@ -132,6 +136,8 @@ private:
     QTimer m_answerTimer;
     QByteArray m_input; // the start of a line not yet ended
     bool m_bVariantOffered = false;
+    QMap<QByteArray, QByteArray>
+        m_defaults; // the options' defaults as the answer to "uci" lists them
     // Bumped whenever the program is let go, so that lines of the one before are not read on.
     unsigned m_nGeneration = 0;
 

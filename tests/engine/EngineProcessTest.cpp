@@ -72,7 +72,7 @@ TEST_F(EngineProcess, SetsUpOurRulesThenSearchesAmongOurMovesOnly)
         "setoption name VariantPath value " + strVariants,
         "uci",
         "setoption name UCI_Variant value xqcapture",
-        "setoption name Threads value 1",
+        // Threads is 1 by its default already.
         "setoption name Hash value 16",
         "setoption name Ponder value false",
         "setoption name Skill Level value 7",

@@ -12,6 +12,8 @@
 //   unreadable    answers every search with a move that cannot be read
 //   none          answers every search with "bestmove (none)"
 //   deaf-quit     as good, but ignores "quit" and the end of its input until killed
+//   at-once       answers every search at once with the first move, and logs "sent <ns>", the
+//                 steady clock when the answer was written, for the time it takes to arrive
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +94,17 @@ void Search(const std::string& strGo)
     }
     if (g_strMode == "mute-search")
         return;
+    if (g_strMode == "at-once") {
+        const auto sent = std::chrono::steady_clock::now().time_since_epoch();
+        Say("bestmove " + strFirstMove);
+        if (g_pLog) {
+            std::fprintf(g_pLog, "sent %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(sent).count()));
+            std::fflush(g_pLog);
+        }
+        return;
+    }
     Say("info depth 1 seldepth 1 score cp 10 nodes 20 pv " + strFirstMove);
     if (g_strMode == "crash-search")
         std::abort();
@@ -141,6 +154,8 @@ int main(int argc, char** argv)
                 return 3;
             Say("id name Stand-in");
             Say("option name Threads type spin default 1 min 1 max 512");
+            Say("option name Hash type spin default 64 min 1 max 1024");
+            Say("option name Ponder type check default true");
             Say(g_strMode == "no-variant"
                     ? "option name UCI_Variant type combo default chess var chess var xiangqi"
                     : "option name UCI_Variant type combo default chess var chess var xqcapture "
