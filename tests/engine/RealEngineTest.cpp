@@ -81,6 +81,20 @@ TEST_F(RealEngine, TakesAGeneralItCanTakeAtEveryLevel)
     EXPECT_FALSE(m_seen.depths.empty()) << "its depth is reported";
 }
 
+TEST_F(RealEngine, KeepsToOurRulesWhereItsOwnDiffer)
+{
+    // Black's general on d10, attacked up the file, would by the engine's own rules step to
+    // e10, facing red's general on the open file; ours forbid that.
+    CChessGame game(1);
+    ArrangePosition(game, "G40 R34 g39 s04");
+    game.m_nSideToMove = 0;
+    const std::optional<MoveCoords> move = Ask(UciSetPosition(game), game);
+    ASSERT_TRUE(move);
+    EXPECT_NE(*move, (MoveCoords{3, 9, 4, 9}));
+    const std::vector<MoveCoords> legal = LegalMoves(game);
+    EXPECT_NE(std::ranges::find(legal, *move), legal.end()) << WriteUciMove(*move);
+}
+
 TEST_F(RealEngine, FirstMoveFromTheStartIsInTheRedFrame)
 {
     // Red is the far side here, so a move read in the wrong frame would start on black's half.
