@@ -93,6 +93,8 @@ void CEngineProcess::Start()
 
 void CEngineProcess::Launch()
 {
+    // Nothing queued for an earlier start is reported for this one.
+    ++m_nGeneration;
     m_state = State::Starting;
     m_awaiting = Awaiting::Nothing;
     m_input.clear();
