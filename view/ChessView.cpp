@@ -99,6 +99,14 @@ int CellFor(const QPainter& painter)
     return std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter)));
 }
 
+// Whether the pieces carry Traditional characters: where the move list writes its moves in them,
+// under the catalog of the language chosen at start-up.
+bool WritesTraditional()
+{
+    const QString strHorse = QStringLiteral("马");
+    return NotationInUsersScript(strHorse) != strHorse;
+}
+
 // The pixel under the pointer (positions may be fractional on scaled screens).
 QPoint PixelOf(const QMouseEvent* pEvent)
 {
@@ -372,20 +380,20 @@ int CChessView::PointFromPixel(int px, int py, int* x, int* y) const
     return *x >= 0 && *x <= 8 && *y >= 0 && *y <= 9;
 }
 
-void CChessView::paintEvent(QPaintEvent*)
+void CChessView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(this);
-    OnDraw(painter);
+    OnDraw(painter, pEvent->region());
 }
 
-void CChessView::OnDraw(QPainter& painter)
+void CChessView::OnDraw(QPainter& painter, const QRegion& region)
 {
     LoadStrips(painter);
     painter.save();
     {
         // The grid looks the same turned half a turn; drawn unturned it keeps every pixel.
         const int bTurned = std::exchange(m_bTurned, 0);
-        DrawBoard(painter);
+        DrawBoard(painter, region);
         m_bTurned = bTurned;
     }
     DrawPieces(painter);
@@ -395,9 +403,15 @@ void CChessView::OnDraw(QPainter& painter)
     painter.restore();
 }
 
-void CChessView::Line(QPainter& painter, int x0, int y0, int x1, int y1) const
+void CChessView::Line(
+    QPainter& painter, const QRegion& region, int x0, int y0, int x1, int y1) const
 {
-    ThinLine(painter, {FileToX(x0), RankToY(y0)}, {FileToX(x1), RankToY(y1)});
+    const QPoint from(FileToX(x0), RankToY(y0));
+    const QPoint to(FileToX(x1), RankToY(y1));
+    // A diagonal is plotted pixel by pixel however little of it the clip lets through: one
+    // whose box misses every rectangle to repaint costs nothing.
+    if (region.intersects(Span(from, to)))
+        ThinLine(painter, from, to);
 }
 
 void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
@@ -424,20 +438,20 @@ void CChessView::WideLine(QPainter& painter, QPoint from, QPoint to)
     painter.fillRect(QRect(span.topLeft() - QPoint(1, 1), span.bottomRight()), Qt::black);
 }
 
-void CChessView::DrawBoard(QPainter& painter) const
+void CChessView::DrawBoard(QPainter& painter, const QRegion& region) const
 {
     painter.setPen(QPen(Qt::black, 1));
     for (const int r : {1, 2, 3, 6, 7, 8})
-        Line(painter, 0, r, 8, r);
+        Line(painter, region, 0, r, 8, r);
     // The inner files stop at the river.
     for (int f = 1; f <= 7; ++f) {
-        Line(painter, f, 9, f, 5);
-        Line(painter, f, 4, f, 0);
+        Line(painter, region, f, 9, f, 5);
+        Line(painter, region, f, 4, f, 0);
     }
-    Line(painter, 3, 0, 5, 2);
-    Line(painter, 5, 0, 3, 2);
-    Line(painter, 3, 7, 5, 9);
-    Line(painter, 5, 7, 3, 9);
+    Line(painter, region, 3, 0, 5, 2);
+    Line(painter, region, 5, 0, 3, 2);
+    Line(painter, region, 3, 7, 5, 9);
+    Line(painter, region, 5, 7, 3, 9);
     for (const auto& [x, y] : kMarkerPoints)
         DrawMarker(painter, x, y);
 
@@ -508,8 +522,9 @@ void CChessView::LoadStrips(const QPainter& painter)
     const int nCell = CellFor(painter);
     if (m_strips.contains(nCell))
         return;
+    const bool bTraditional = WritesTraditional();
     if (m_keyedPieces.isNull()) {
-        m_bmpPieces = LoadPicture(res::PIECES);
+        m_bmpPieces = LoadPicture(bTraditional ? res::PIECES_TRADITIONAL : res::PIECES);
         if (!m_bmpPieces.isNull())
             m_keyedPieces = KeyedImage(m_bmpPieces);
     }
@@ -518,7 +533,8 @@ void CChessView::LoadStrips(const QPainter& painter)
     // turn faint if shrunk further.
     const bool bDouble = nCell * nCell >= 2 * res::PIECE_CELL * res::PIECE_CELL;
     if (bDouble && m_keyedPieces2x.isNull()) {
-        const QImage strip2x = LoadPicture(res::PIECES_2X);
+        const QImage strip2x
+            = LoadPicture(bTraditional ? res::PIECES_TRADITIONAL_2X : res::PIECES_2X);
         m_keyedPieces2x = strip2x.isNull() ? m_keyedPieces : KeyedImage(strip2x);
     }
     const QImage& source = bDouble ? m_keyedPieces2x : m_keyedPieces;
@@ -591,8 +607,14 @@ void CChessView::OnLButtonDown(QPoint point)
     m_bPressMoved = 0;
     int x = 0;
     int y = 0;
-    if (!PointFromPixel(point.x(), point.y(), &x, &y))
+    if (!PointFromPixel(point.x(), point.y(), &x, &y)) {
+        if (m_aids.bClickToMove && m_pDocument->HasSelection()) {
+            PutDown();
+            UpdateAids();
+            UpdateCursorDescription();
+        }
         return;
+    }
     // The mouse takes over: the keys' cursor hides and starts from here next time.
     SetKeyHolding(0);
     MoveCursorTo(x, y, 0);
@@ -608,8 +630,34 @@ bool CChessView::PressAt(int x, int y)
         m_pDocument->DropAt(x, y);
         return true;
     }
+    // A press on a piece of the other side keeps the piece in hand, for the drag's release to
+    // take it there; with Click to Move such a press puts it down, as one anywhere else does.
+    const CChessGame* pGame = m_pDocument->GetGame();
+    const CChessPiece* pPressed = pGame ? pGame->m_pBoard->GetPiece(x, y) : nullptr;
+    if (m_aids.bClickToMove && pGame && pGame->m_pSelected && pPressed
+        && pPressed->m_nSide != pGame->m_pSelected->m_nSide) {
+        PutDown();
+        return false;
+    }
     m_pDocument->PickAt(x, y);
     return false;
+}
+
+void CChessView::PutDown()
+{
+    // The document lets go of the piece in hand at a press on a point without a piece; the
+    // board always has one.
+    const CChessGame* pGame = m_pDocument->GetGame();
+    if (!pGame)
+        return;
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        for (int y = 0; y < CChessBoard::kRanks; ++y) {
+            if (!pGame->m_pBoard->GetPiece(x, y)) {
+                m_pDocument->PickAt(x, y);
+                return;
+            }
+        }
+    }
 }
 
 void CChessView::OnMouseMove()
