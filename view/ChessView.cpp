@@ -121,6 +121,14 @@ QRect Span(QPoint a, QPoint b)
         QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
 }
 
+// Whether what is drawn inside `box` can show in `region`, the part of the view being repainted.
+// Painting outside it costs as much as inside, the clip notwithstanding. At a fractional scale
+// one device pixel holds parts of two neighbouring pixels: a pixel around the box is kept.
+bool Meets(const QRegion& region, const QRect& box)
+{
+    return region.intersects(box.adjusted(-1, -1, 1, 1));
+}
+
 // The cursor ring: its colour, its width, and the gap between the two rings drawn while a
 // piece is held by key, in pixels.
 constexpr QRgb kCursorColour = qRgb(160, 0, 200);
@@ -396,8 +404,8 @@ void CChessView::OnDraw(QPainter& painter, const QRegion& region)
         DrawBoard(painter, region);
         m_bTurned = bTurned;
     }
-    DrawPieces(painter);
-    DrawAids(painter);
+    DrawPieces(painter, region);
+    DrawAids(painter, region);
     if (IsCursorShown())
         DrawCursor(painter);
     painter.restore();
@@ -408,9 +416,8 @@ void CChessView::Line(
 {
     const QPoint from(FileToX(x0), RankToY(y0));
     const QPoint to(FileToX(x1), RankToY(y1));
-    // A diagonal is plotted pixel by pixel however little of it the clip lets through: one
-    // whose box misses every rectangle to repaint costs nothing.
-    if (region.intersects(Span(from, to)))
+    // A diagonal is plotted pixel by pixel however little of it the clip lets through.
+    if (Meets(region, Span(from, to)))
         ThinLine(painter, from, to);
 }
 
@@ -431,11 +438,13 @@ void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
         painter.drawLine(from, last);
 }
 
-void CChessView::WideLine(QPainter& painter, QPoint from, QPoint to)
+void CChessView::WideLine(QPainter& painter, const QRegion& region, QPoint from, QPoint to)
 {
     // Two pixels wide: the row or column of the line and the one before it, both ends included.
     const QRect span = Span(from, to);
-    painter.fillRect(QRect(span.topLeft() - QPoint(1, 1), span.bottomRight()), Qt::black);
+    const QRect wide(span.topLeft() - QPoint(1, 1), span.bottomRight());
+    if (Meets(region, wide))
+        painter.fillRect(wide, Qt::black);
 }
 
 void CChessView::DrawBoard(QPainter& painter, const QRegion& region) const
@@ -453,19 +462,19 @@ void CChessView::DrawBoard(QPainter& painter, const QRegion& region) const
     Line(painter, region, 3, 7, 5, 9);
     Line(painter, region, 5, 7, 3, 9);
     for (const auto& [x, y] : kMarkerPoints)
-        DrawMarker(painter, x, y);
+        DrawMarker(painter, region, x, y);
 
     // The frame, its four corners whole, and the river banks.
     const std::array<QPoint, 5> frame{QPoint(FileToX(0), RankToY(0)),
         QPoint(FileToX(8), RankToY(0)), QPoint(FileToX(8), RankToY(9)),
         QPoint(FileToX(0), RankToY(9)), QPoint(FileToX(0), RankToY(0))};
     for (std::size_t i = 0; i + 1 < frame.size(); ++i)
-        WideLine(painter, frame[i], frame[i + 1]);
-    WideLine(painter, {FileToX(0), RankToY(4)}, {FileToX(8), RankToY(4)});
-    WideLine(painter, {FileToX(0), RankToY(5)}, {FileToX(8), RankToY(5)});
+        WideLine(painter, region, frame[i], frame[i + 1]);
+    WideLine(painter, region, {FileToX(0), RankToY(4)}, {FileToX(8), RankToY(4)});
+    WideLine(painter, region, {FileToX(0), RankToY(5)}, {FileToX(8), RankToY(5)});
 }
 
-void CChessView::DrawMarker(QPainter& painter, int x, int y) const
+void CChessView::DrawMarker(QPainter& painter, const QRegion& region, int x, int y) const
 {
     const int X = FileToX(x);
     const int Y = RankToY(y);
@@ -473,6 +482,8 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
     const int c = m_nSpacingX / 4;
     const int b = m_nSpacingY / 16;
     const int d = m_nSpacingY / 4;
+    if (!Meets(region, QRect(QPoint(X - c, Y - d), QPoint(X + c, Y + d))))
+        return;
     // One pair of corners on each side of the point that has a neighbour on the board, each
     // a poly-line from the end of its upright arm through the corner to the end of the other.
     for (const int nSign : {-1, 1}) {
@@ -486,12 +497,15 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
     }
 }
 
-void CChessView::DrawAids(QPainter& painter) const
+void CChessView::DrawAids(QPainter& painter, const QRegion& region) const
 {
+    constexpr int s = CChessPiece::GetImageSize();
     for (int x = 0; x < CChessBoard::kFiles; ++x) {
         for (int y = 0; y < CChessBoard::kRanks; ++y) {
-            if (const std::uint8_t nMarks = m_marks[static_cast<std::size_t>(AidMarkIndex(x, y))])
-                DrawAidMarks(painter, {FileToX(x), RankToY(y)}, nMarks);
+            const std::uint8_t nMarks = m_marks[static_cast<std::size_t>(AidMarkIndex(x, y))];
+            const QPoint centre(FileToX(x), RankToY(y));
+            if (nMarks && Meets(region, QRect(centre - QPoint(s / 2, s / 2), QSize(s, s))))
+                DrawAidMarks(painter, centre, nMarks);
         }
     }
 }
@@ -543,7 +557,7 @@ void CChessView::LoadStrips(const QPainter& painter)
     m_strips.emplace(nCell, std::move(strip));
 }
 
-void CChessView::DrawPieces(QPainter& painter) const
+void CChessView::DrawPieces(QPainter& painter, const QRegion& region) const
 {
     constexpr int s = CChessPiece::GetImageSize();
     const QPixmap& strip = StripFor(painter);
@@ -552,8 +566,10 @@ void CChessView::DrawPieces(QPainter& painter) const
         const CChessPiece* pPiece = m_pDocument->GetNextPiece(pos);
         if (!pPiece)
             continue;
-        DrawTransparent(painter, FileToX(pPiece->m_nX) - s / 2, RankToY(pPiece->m_nY) - s / 2, s, s,
-            strip, s * pPiece->GetImageIndex(), 0);
+        const QRect cell(FileToX(pPiece->m_nX) - s / 2, RankToY(pPiece->m_nY) - s / 2, s, s);
+        if (Meets(region, cell))
+            DrawTransparent(
+                painter, cell.x(), cell.y(), s, s, strip, s * pPiece->GetImageIndex(), 0);
     }
 }
 

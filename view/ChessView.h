@@ -165,7 +165,7 @@ private:
     void ShowMessageText();
     // Click to Move: whether a press on (x, y) drops the piece picked up there.
     bool IsTargetOfSelection(int x, int y) const;
-    void DrawAids(QPainter& painter) const;
+    void DrawAids(QPainter& painter, const QRegion& region) const;
     // The press of the mouse or of Space or Enter on point (x, y); true when it dropped the
     // piece picked up (Click to Move).
     bool PressAt(int x, int y);
@@ -181,11 +181,11 @@ private:
     void DrawCursor(QPainter& painter) const;
 
     void DrawBoard(QPainter& painter, const QRegion& region) const;
-    void DrawMarker(QPainter& painter, int x, int y) const;
+    void DrawMarker(QPainter& painter, const QRegion& region, int x, int y) const;
     // Makes the keyed strip for `painter`'s target once for each density: its cells as many
     // device pixels across as the target gives a piece, so that a paint copies without scaling.
     void LoadStrips(const QPainter& painter);
-    void DrawPieces(QPainter& painter) const;
+    void DrawPieces(QPainter& painter, const QRegion& region) const;
     // The keyed strip that suits `painter`'s target (LoadStrips has made it).
     const QPixmap& StripFor(const QPainter& painter) const;
     // Copies the w x h cell at (sx, sy) of `strip` to (dx, dy), leaving the destination as it
@@ -198,8 +198,9 @@ private:
     void Line(QPainter& painter, const QRegion& region, int x0, int y0, int x1, int y1) const;
     // A 1-pixel black line from `from` up to the pixel before `to`.
     static void ThinLine(QPainter& painter, QPoint from, QPoint to);
-    // A 2-pixel black line along an axis from `from` to `to`, both included.
-    static void WideLine(QPainter& painter, QPoint from, QPoint to);
+    // A 2-pixel black line along an axis from `from` to `to`, both included, where it meets
+    // `region`.
+    static void WideLine(QPainter& painter, const QRegion& region, QPoint from, QPoint to);
 
     IViewDocument* m_pDocument;
     const int* m_pbBeep;
