@@ -416,9 +416,31 @@ void CChessView::Line(
 {
     const QPoint from(FileToX(x0), RankToY(y0));
     const QPoint to(FileToX(x1), RankToY(y1));
-    // A diagonal is plotted pixel by pixel however little of it the clip lets through.
-    if (Meets(region, Span(from, to)))
-        ThinLine(painter, from, to);
+    const QPoint delta = to - from;
+    if (delta.x() == 0 || delta.y() == 0 || std::abs(delta.x()) != std::abs(delta.y())) {
+        if (Meets(region, Span(from, to)))
+            ThinLine(painter, from, to);
+        return;
+    }
+    // A diagonal is plotted through the clip pixel by pixel along all its length, so only its
+    // stretches across the rectangles being repainted are drawn: pixel i is from + i * step,
+    // the last one left out as always.
+    const QPoint step(delta.x() > 0 ? 1 : -1, delta.y() > 0 ? 1 : -1);
+    const int nLast = std::abs(delta.x()) - 1;
+    // The pixels i with nFrom + i * nStep on [nLow, nHigh] of one axis.
+    const auto across = [](int nFrom, int nStep, int nLow, int nHigh) {
+        return nStep > 0 ? std::pair(nLow - nFrom, nHigh - nFrom)
+                         : std::pair(nFrom - nHigh, nFrom - nLow);
+    };
+    for (const QRect& rect : region) {
+        const QRect near = rect.adjusted(-1, -1, 1, 1);
+        const auto [nFirstX, nLastX] = across(from.x(), step.x(), near.left(), near.right());
+        const auto [nFirstY, nLastY] = across(from.y(), step.y(), near.top(), near.bottom());
+        const int nFirst = std::max({0, nFirstX, nFirstY});
+        const int nEnd = std::min({nLast, nLastX, nLastY});
+        if (nFirst <= nEnd)
+            ThinLine(painter, from + nFirst * step, from + (nEnd + 1) * step);
+    }
 }
 
 void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)

@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QtMath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -414,8 +415,12 @@ protected:
             return 96;
         case PdmDepth:
             return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
         default:
-            return QPaintDevice::metric(metric);
+            return 0;
         }
     }
 
@@ -453,8 +458,13 @@ struct DiagonalCase
 {
     const char* name;
     QRegion region;
-    int nDiagonals; // of the palaces, drawn for that region
+    int nDiagonals; // stretches of the palaces' diagonals drawn for that region
 };
+
+void PrintTo(const DiagonalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PalaceDiagonals : public ViewDraw, public ::testing::WithParamInterface<DiagonalCase>
 {
@@ -462,8 +472,8 @@ class PalaceDiagonals : public ViewDraw, public ::testing::WithParamInterface<Di
 
 } // namespace
 
-// A repaint draws a palace diagonal only where its box meets the region to repaint, and what
-// it draws there is what a whole paint draws.
+// A repaint draws a palace diagonal only across the rectangles it repaints, and what it draws
+// there is what a whole paint draws.
 TEST_P(PalaceDiagonals, AreDrawnWhereTheRepaintMeetsThem)
 {
     const DiagonalCase& c = GetParam();
@@ -499,11 +509,12 @@ INSTANTIATE_TEST_SUITE_P(Repaints, PalaceDiagonals,
         DiagonalCase{
             "AMoveOutsideThePalaces", QRegion(62, 446, 36, 36) + QRegion(110, 350, 36, 36), 0},
         DiagonalCase{"RedPalaceCentre", QRegion(206, 398, 36, 36), 2},
-        DiagonalCase{"BlackPalaceCorner", QRegion(254, 110, 36, 36), 2},
-        DiagonalCase{"BothPalaces", QRegion(206, 14, 36, 36) + QRegion(158, 446, 36, 36), 4},
-        DiagonalCase{"FirstPixelOfADiagonal", QRegion(176, 464, 1, 1), 2},
-        DiagonalCase{"LastPixelOfADiagonal", QRegion(271, 369, 1, 1), 2},
-        DiagonalCase{"JustBesideThePalace", QRegion(273, 369, 30, 30), 0}),
+        DiagonalCase{"BlackPalaceCorner", QRegion(254, 110, 36, 36), 1},
+        DiagonalCase{"BothPalaceCentres", QRegion(206, 62, 36, 36) + QRegion(206, 398, 36, 36), 4},
+        DiagonalCase{"FirstPixelOfADiagonal", QRegion(176, 464, 1, 1), 1},
+        DiagonalCase{"LastPixelOfADiagonal", QRegion(271, 369, 1, 1), 1},
+        DiagonalCase{"InsideThePalaceOffItsDiagonals", QRegion(206, 350, 36, 36), 0},
+        DiagonalCase{"JustBesideThePalace", QRegion(274, 369, 30, 30), 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 namespace {
