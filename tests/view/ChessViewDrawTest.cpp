@@ -454,31 +454,34 @@ private:
     mutable CEngine m_engine;
 };
 
-struct DiagonalCase
+struct RepaintCase
 {
     const char* name;
     QRegion region;
     int nDiagonals; // stretches of the palaces' diagonals drawn for that region
 };
 
-void PrintTo(const DiagonalCase& c, std::ostream* os)
+void PrintTo(const RepaintCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class PalaceDiagonals : public ViewDraw, public ::testing::WithParamInterface<DiagonalCase>
+class PartialRepaint : public ViewDraw, public ::testing::WithParamInterface<RepaintCase>
 {
 };
 
 } // namespace
 
-// A repaint draws a palace diagonal only across the rectangles it repaints, and what it draws
-// there is what a whole paint draws.
-TEST_P(PalaceDiagonals, AreDrawnWhereTheRepaintMeetsThem)
+// A repaint draws in its rectangles what a whole paint draws there, the palace diagonals only in
+// their stretches across them.
+TEST_P(PartialRepaint, DrawsInItsRectanglesWhatAWholePaintDrawsThere)
 {
-    const DiagonalCase& c = GetParam();
+    const RepaintCase& c = GetParam();
     m_doc.StartGame();
+    m_doc.SetView(&m_view);
     m_view.SetAids({1, 1, 1, 0, 1});
+    m_doc.PickAt(1, 2);
+    m_doc.DropAt(4, 2); // the cannon's move, its ends bracketed, the marker at (1, 2) bare
     CLineCounter counter;
     {
         QPainter painter(&counter);
@@ -504,17 +507,22 @@ TEST_P(PalaceDiagonals, AreDrawnWhereTheRepaintMeetsThem)
 }
 
 // At spacing 48 red's palace spans (176, 368) to (272, 464), black's (176, 32) to (272, 128).
-INSTANTIATE_TEST_SUITE_P(Repaints, PalaceDiagonals,
-    ::testing::Values(DiagonalCase{"WholeView", QRegion(0, 0, 584, 500), 4},
-        DiagonalCase{
+INSTANTIATE_TEST_SUITE_P(Repaints, PartialRepaint,
+    ::testing::Values(RepaintCase{"WholeView", QRegion(0, 0, 584, 500), 4},
+        RepaintCase{
             "AMoveOutsideThePalaces", QRegion(62, 446, 36, 36) + QRegion(110, 350, 36, 36), 0},
-        DiagonalCase{"RedPalaceCentre", QRegion(206, 398, 36, 36), 2},
-        DiagonalCase{"BlackPalaceCorner", QRegion(254, 110, 36, 36), 1},
-        DiagonalCase{"BothPalaceCentres", QRegion(206, 62, 36, 36) + QRegion(206, 398, 36, 36), 4},
-        DiagonalCase{"FirstPixelOfADiagonal", QRegion(176, 464, 1, 1), 1},
-        DiagonalCase{"LastPixelOfADiagonal", QRegion(271, 369, 1, 1), 1},
-        DiagonalCase{"InsideThePalaceOffItsDiagonals", QRegion(206, 350, 36, 36), 0},
-        DiagonalCase{"JustBesideThePalace", QRegion(274, 369, 30, 30), 0}),
+        RepaintCase{"RedPalaceCentre", QRegion(206, 398, 36, 36), 2},
+        RepaintCase{"BlackPalaceCorner", QRegion(254, 110, 36, 36), 1},
+        RepaintCase{"BothPalaceCentres", QRegion(206, 62, 36, 36) + QRegion(206, 398, 36, 36), 4},
+        RepaintCase{"FirstPixelOfADiagonal", QRegion(176, 464, 1, 1), 1},
+        RepaintCase{"LastPixelOfADiagonal", QRegion(271, 369, 1, 1), 1},
+        RepaintCase{"InsideThePalaceOffItsDiagonals", QRegion(206, 350, 36, 36), 0},
+        RepaintCase{"JustBesideThePalace", QRegion(274, 369, 30, 30), 0},
+        // The marker at (1, 2) has its arms' ends 11 pixels off its centre (80, 368).
+        RepaintCase{"AMarkersArmEnd", QRegion(89, 370, 3, 3), 0},
+        // The cannon at (4, 2): its cell from (206, 350) to (241, 385), bracketed.
+        RepaintCase{"ABracketsCorner", QRegion(204, 348, 3, 3), 0},
+        RepaintCase{"APiecesRing", QRegion(241, 366, 3, 4), 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 namespace {
