@@ -81,12 +81,11 @@ std::optional<QMargins> FrameExtents(
         xcb.get_property_reply(pConnection,
             xcb.get_property(pConnection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
         &std::free);
-    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32
-        || xcb.get_property_value_length(reply.get()) != 16)
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32)
         return std::nullopt;
     const auto* pValues = static_cast<const std::uint32_t*>(xcb.get_property_value(reply.get()));
-    return QMargins(static_cast<int>(pValues[0]), static_cast<int>(pValues[2]),
-        static_cast<int>(pValues[1]), static_cast<int>(pValues[3]));
+    const auto nValues = static_cast<std::size_t>(xcb.get_property_value_length(reply.get()) / 4);
+    return DecodeFrameExtents(std::span(pValues, nValues));
 }
 
 bool WindowManagerSupports(
@@ -152,6 +151,17 @@ QMargins QtBorder(const QWidget* pWindow)
 }
 
 } // namespace
+
+std::optional<QMargins> DecodeFrameExtents(std::span<const std::uint32_t> values)
+{
+    // X11 places windows in 16-bit signed coordinates: a wider border is no border at all.
+    constexpr std::uint32_t kWidest = 32767;
+    if (values.size() != 4
+        || std::any_of(values.begin(), values.end(), [](std::uint32_t n) { return n > kWidest; }))
+        return std::nullopt;
+    const auto side = [&](std::size_t i) { return static_cast<int>(values[i]); };
+    return QMargins(side(0), side(2), side(1), side(3));
+}
 
 std::optional<QMargins> GetWindowBorder(QWidget* pWindow)
 {

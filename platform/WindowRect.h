@@ -2,8 +2,10 @@
 
 #include <QMargins>
 #include <QRect>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 class QWidget;
 
@@ -16,6 +18,10 @@ std::optional<QMargins> GetWindowBorder(QWidget* pWindow);
 // with it); an empty function restores the real one. Returns the source it replaces.
 std::function<std::optional<QMargins>(QWidget*)> SetWindowBorderSource(
     std::function<std::optional<QMargins>(QWidget*)> source);
+
+// The border that a window's _NET_FRAME_EXTENTS property tells: its 32-bit numbers in the order
+// left, right, top, bottom. None unless there are exactly four, each no wider than a screen can be.
+std::optional<QMargins> DecodeFrameExtents(std::span<const std::uint32_t> values);
 
 // The window rectangle of top-level `pWindow`: its inside with the border around it.
 QRect GetWindowRect(QWidget* pWindow);

@@ -8,11 +8,15 @@
 namespace res {
 
 // The piece strip: fourteen cells of PIECE_CELL x PIECE_CELL side by side, cell i for picture
-// index i (black 0..6, red 7..13). White disc, ring and character in black or red; the corners
+// index i (black 0..6, red 7..13), each in the order general, advisor, elephant, horse,
+// chariot, cannon, soldier. White disc, ring and character in black or red; the corners
 // outside the disc are pure green, the colour to key out.
 constexpr const char* PIECES = ":/resources/pieces.png";
 // The same strip with cells of 2 * PIECE_CELL pixels, for screens with two device pixels a point.
 constexpr const char* PIECES_2X = ":/resources/pieces@2x.png";
+// Both strips with the characters in Traditional script, cell for cell the same pieces.
+constexpr const char* PIECES_TRADITIONAL = ":/resources/pieces-traditional.png";
+constexpr const char* PIECES_TRADITIONAL_2X = ":/resources/pieces-traditional@2x.png";
 constexpr int PIECE_CELL = 36;
 constexpr int PIECE_COUNT = 14;
 

@@ -3,6 +3,9 @@
 
     pieces.png       the piece strip, fourteen 36 x 36 cells (black 0..6, red 7..13)
     pieces@2x.png    the same strip at 72 x 72 cells, for high-density screens
+    pieces-traditional.png, pieces-traditional@2x.png
+                     the same two strips in Traditional characters, as Taiwan and
+                     Hong Kong write them
     cursor_bitmap.png, cursor_mask.png
                      the drag cursor as two 1-bit images for QCursor(bitmap, mask):
                      a black ring in a one-pixel white outline, so it shows on any
@@ -17,7 +20,7 @@ outside the discs, which the board keys out. Everything is drawn without
 antialiasing so no mixed colour can appear and no disc pixel can turn green.
 
 Needs python3-pil and a CJK font with a bold face (fonts-noto-cjk; WenQuanYi Zen
-Hei from fonts-wqy-zenhei is the fallback). Run it from anywhere:
+Hei from fonts-wqy-zenhei is the fallback, for both scripts). Run it from anywhere:
     /usr/bin/python3 resources/make_art.py
 """
 
@@ -34,19 +37,25 @@ BLACK = (0, 0, 0)
 RED = (255, 0, 0)
 GREEN = (0, 255, 0)
 
-# Picture index order: general, advisor, elephant, horse, chariot, cannon, soldier.
-BLACK_CHARS = "将仕象马车炮卒"
-RED_CHARS = "帅士相马车炮兵"
+# Picture index order: general, advisor, elephant, horse, chariot, cannon, soldier. Each side
+# is written as its own pieces are: red's advisor 仕, black's 士.
+BLACK_CHARS = "将士象马车炮卒"
+RED_CHARS = "帅仕相马车炮兵"
+# The same in Traditional characters, with the one horse, chariot and cannon for both sides
+# that the Traditional move list writes.
+BLACK_CHARS_TRADITIONAL = "將士象馬車炮卒"
+RED_CHARS_TRADITIONAL = "帥仕相馬車炮兵"
 
-# (path, face index) of fonts that draw simplified Chinese in a heavy weight, best first.
-FONTS = [
-    ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2),  # Noto Sans CJK SC Bold
-    ("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0),
-]
+# (path, face index) of fonts that draw Chinese in a heavy weight, best first, for Simplified
+# and for Traditional characters (the latter in the shapes Taiwan teaches).
+NOTO_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+ZENHEI = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"
+FONTS = [(NOTO_BOLD, 2), (ZENHEI, 0)]  # Noto Sans CJK SC Bold
+FONTS_TRADITIONAL = [(NOTO_BOLD, 3), (ZENHEI, 0)]  # Noto Sans CJK TC Bold
 
 
-def find_font():
-    for path, index in FONTS:
+def find_font(fonts=FONTS):
+    for path, index in fonts:
         if os.path.exists(path):
             return path, index
     sys.exit("no CJK font found; install fonts-noto-cjk or fonts-wqy-zenhei")
@@ -110,9 +119,9 @@ def draw_piece(char, ink, size, style, font):
     return cell
 
 
-def draw_strip(size, style, font):
+def draw_strip(size, style, font, chars=BLACK_CHARS + RED_CHARS):
     strip = Image.new("RGB", (14 * size, size), GREEN)
-    for i, char in enumerate(BLACK_CHARS + RED_CHARS):
+    for i, char in enumerate(chars):
         ink = BLACK if i < 7 else RED
         strip.paste(draw_piece(char, ink, size, style, font), (i * size, 0))
     return strip
@@ -187,6 +196,11 @@ def main():
     font = find_font()
     draw_strip(36, STYLE_1X, font).save(os.path.join(HERE, "pieces.png"), optimize=True)
     draw_strip(72, STYLE_2X, font).save(os.path.join(HERE, "pieces@2x.png"), optimize=True)
+    traditional = find_font(FONTS_TRADITIONAL)
+    chars = BLACK_CHARS_TRADITIONAL + RED_CHARS_TRADITIONAL
+    for size, style, name in ((36, STYLE_1X, "pieces-traditional.png"),
+                              (72, STYLE_2X, "pieces-traditional@2x.png")):
+        draw_strip(size, style, traditional, chars).save(os.path.join(HERE, name), optimize=True)
     save_cursor(draw_cursor())
     for size in (16, 32, 48, 64, 128):
         draw_icon(size, font).save(os.path.join(HERE, f"icon-{size}.png"), optimize=True)

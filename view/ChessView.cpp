@@ -99,6 +99,14 @@ int CellFor(const QPainter& painter)
     return std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter)));
 }
 
+// Whether the pieces carry Traditional characters: where the move list writes its moves in them,
+// under the catalog of the language chosen at start-up.
+bool WritesTraditional()
+{
+    const QString strHorse = QStringLiteral("马");
+    return NotationInUsersScript(strHorse) != strHorse;
+}
+
 // The pixel under the pointer (positions may be fractional on scaled screens).
 QPoint PixelOf(const QMouseEvent* pEvent)
 {
@@ -111,6 +119,14 @@ QRect Span(QPoint a, QPoint b)
 {
     return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
         QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+}
+
+// Whether what is drawn inside `box` can show in `region`, the part of the view being repainted.
+// Painting outside it costs as much as inside, the clip notwithstanding. At a fractional scale
+// one device pixel holds parts of two neighbouring pixels: a pixel around the box is kept.
+bool Meets(const QRegion& region, const QRect& box)
+{
+    return region.intersects(box.adjusted(-1, -1, 1, 1));
 }
 
 // The cursor ring: its colour, its width, and the gap between the two rings drawn while a
@@ -372,32 +388,59 @@ int CChessView::PointFromPixel(int px, int py, int* x, int* y) const
     return *x >= 0 && *x <= 8 && *y >= 0 && *y <= 9;
 }
 
-void CChessView::paintEvent(QPaintEvent*)
+void CChessView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(this);
-    OnDraw(painter);
+    OnDraw(painter, pEvent->region());
 }
 
-void CChessView::OnDraw(QPainter& painter)
+void CChessView::OnDraw(QPainter& painter, const QRegion& region)
 {
     LoadStrips(painter);
     painter.save();
     {
         // The grid looks the same turned half a turn; drawn unturned it keeps every pixel.
         const int bTurned = std::exchange(m_bTurned, 0);
-        DrawBoard(painter);
+        DrawBoard(painter, region);
         m_bTurned = bTurned;
     }
-    DrawPieces(painter);
-    DrawAids(painter);
+    DrawPieces(painter, region);
+    DrawAids(painter, region);
     if (IsCursorShown())
         DrawCursor(painter);
     painter.restore();
 }
 
-void CChessView::Line(QPainter& painter, int x0, int y0, int x1, int y1) const
+void CChessView::Line(
+    QPainter& painter, const QRegion& region, int x0, int y0, int x1, int y1) const
 {
-    ThinLine(painter, {FileToX(x0), RankToY(y0)}, {FileToX(x1), RankToY(y1)});
+    const QPoint from(FileToX(x0), RankToY(y0));
+    const QPoint to(FileToX(x1), RankToY(y1));
+    const QPoint delta = to - from;
+    if (delta.x() == 0 || delta.y() == 0 || std::abs(delta.x()) != std::abs(delta.y())) {
+        if (Meets(region, Span(from, to)))
+            ThinLine(painter, from, to);
+        return;
+    }
+    // A diagonal is plotted through the clip pixel by pixel along all its length, so only its
+    // stretches across the rectangles being repainted are drawn: pixel i is from + i * step,
+    // the last one left out as always.
+    const QPoint step(delta.x() > 0 ? 1 : -1, delta.y() > 0 ? 1 : -1);
+    const int nLast = std::abs(delta.x()) - 1;
+    // The pixels i with nFrom + i * nStep on [nLow, nHigh] of one axis.
+    const auto across = [](int nFrom, int nStep, int nLow, int nHigh) {
+        return nStep > 0 ? std::pair(nLow - nFrom, nHigh - nFrom)
+                         : std::pair(nFrom - nHigh, nFrom - nLow);
+    };
+    for (const QRect& rect : region) {
+        const QRect near = rect.adjusted(-1, -1, 1, 1);
+        const auto [nFirstX, nLastX] = across(from.x(), step.x(), near.left(), near.right());
+        const auto [nFirstY, nLastY] = across(from.y(), step.y(), near.top(), near.bottom());
+        const int nFirst = std::max({0, nFirstX, nFirstY});
+        const int nEnd = std::min({nLast, nLastX, nLastY});
+        if (nFirst <= nEnd)
+            ThinLine(painter, from + nFirst * step, from + (nEnd + 1) * step);
+    }
 }
 
 void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
@@ -417,41 +460,43 @@ void CChessView::ThinLine(QPainter& painter, QPoint from, QPoint to)
         painter.drawLine(from, last);
 }
 
-void CChessView::WideLine(QPainter& painter, QPoint from, QPoint to)
+void CChessView::WideLine(QPainter& painter, const QRegion& region, QPoint from, QPoint to)
 {
     // Two pixels wide: the row or column of the line and the one before it, both ends included.
     const QRect span = Span(from, to);
-    painter.fillRect(QRect(span.topLeft() - QPoint(1, 1), span.bottomRight()), Qt::black);
+    const QRect wide(span.topLeft() - QPoint(1, 1), span.bottomRight());
+    if (Meets(region, wide))
+        painter.fillRect(wide, Qt::black);
 }
 
-void CChessView::DrawBoard(QPainter& painter) const
+void CChessView::DrawBoard(QPainter& painter, const QRegion& region) const
 {
     painter.setPen(QPen(Qt::black, 1));
     for (const int r : {1, 2, 3, 6, 7, 8})
-        Line(painter, 0, r, 8, r);
+        Line(painter, region, 0, r, 8, r);
     // The inner files stop at the river.
     for (int f = 1; f <= 7; ++f) {
-        Line(painter, f, 9, f, 5);
-        Line(painter, f, 4, f, 0);
+        Line(painter, region, f, 9, f, 5);
+        Line(painter, region, f, 4, f, 0);
     }
-    Line(painter, 3, 0, 5, 2);
-    Line(painter, 5, 0, 3, 2);
-    Line(painter, 3, 7, 5, 9);
-    Line(painter, 5, 7, 3, 9);
+    Line(painter, region, 3, 0, 5, 2);
+    Line(painter, region, 5, 0, 3, 2);
+    Line(painter, region, 3, 7, 5, 9);
+    Line(painter, region, 5, 7, 3, 9);
     for (const auto& [x, y] : kMarkerPoints)
-        DrawMarker(painter, x, y);
+        DrawMarker(painter, region, x, y);
 
     // The frame, its four corners whole, and the river banks.
     const std::array<QPoint, 5> frame{QPoint(FileToX(0), RankToY(0)),
         QPoint(FileToX(8), RankToY(0)), QPoint(FileToX(8), RankToY(9)),
         QPoint(FileToX(0), RankToY(9)), QPoint(FileToX(0), RankToY(0))};
     for (std::size_t i = 0; i + 1 < frame.size(); ++i)
-        WideLine(painter, frame[i], frame[i + 1]);
-    WideLine(painter, {FileToX(0), RankToY(4)}, {FileToX(8), RankToY(4)});
-    WideLine(painter, {FileToX(0), RankToY(5)}, {FileToX(8), RankToY(5)});
+        WideLine(painter, region, frame[i], frame[i + 1]);
+    WideLine(painter, region, {FileToX(0), RankToY(4)}, {FileToX(8), RankToY(4)});
+    WideLine(painter, region, {FileToX(0), RankToY(5)}, {FileToX(8), RankToY(5)});
 }
 
-void CChessView::DrawMarker(QPainter& painter, int x, int y) const
+void CChessView::DrawMarker(QPainter& painter, const QRegion& region, int x, int y) const
 {
     const int X = FileToX(x);
     const int Y = RankToY(y);
@@ -459,6 +504,8 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
     const int c = m_nSpacingX / 4;
     const int b = m_nSpacingY / 16;
     const int d = m_nSpacingY / 4;
+    if (!Meets(region, QRect(QPoint(X - c, Y - d), QPoint(X + c, Y + d))))
+        return;
     // One pair of corners on each side of the point that has a neighbour on the board, each
     // a poly-line from the end of its upright arm through the corner to the end of the other.
     for (const int nSign : {-1, 1}) {
@@ -472,12 +519,15 @@ void CChessView::DrawMarker(QPainter& painter, int x, int y) const
     }
 }
 
-void CChessView::DrawAids(QPainter& painter) const
+void CChessView::DrawAids(QPainter& painter, const QRegion& region) const
 {
+    constexpr int s = CChessPiece::GetImageSize();
     for (int x = 0; x < CChessBoard::kFiles; ++x) {
         for (int y = 0; y < CChessBoard::kRanks; ++y) {
-            if (const std::uint8_t nMarks = m_marks[static_cast<std::size_t>(AidMarkIndex(x, y))])
-                DrawAidMarks(painter, {FileToX(x), RankToY(y)}, nMarks);
+            const std::uint8_t nMarks = m_marks[static_cast<std::size_t>(AidMarkIndex(x, y))];
+            const QPoint centre(FileToX(x), RankToY(y));
+            if (nMarks && Meets(region, QRect(centre - QPoint(s / 2, s / 2), QSize(s, s))))
+                DrawAidMarks(painter, centre, nMarks);
         }
     }
 }
@@ -508,8 +558,9 @@ void CChessView::LoadStrips(const QPainter& painter)
     const int nCell = CellFor(painter);
     if (m_strips.contains(nCell))
         return;
+    const bool bTraditional = WritesTraditional();
     if (m_keyedPieces.isNull()) {
-        m_bmpPieces = LoadPicture(res::PIECES);
+        m_bmpPieces = LoadPicture(bTraditional ? res::PIECES_TRADITIONAL : res::PIECES);
         if (!m_bmpPieces.isNull())
             m_keyedPieces = KeyedImage(m_bmpPieces);
     }
@@ -518,7 +569,8 @@ void CChessView::LoadStrips(const QPainter& painter)
     // turn faint if shrunk further.
     const bool bDouble = nCell * nCell >= 2 * res::PIECE_CELL * res::PIECE_CELL;
     if (bDouble && m_keyedPieces2x.isNull()) {
-        const QImage strip2x = LoadPicture(res::PIECES_2X);
+        const QImage strip2x
+            = LoadPicture(bTraditional ? res::PIECES_TRADITIONAL_2X : res::PIECES_2X);
         m_keyedPieces2x = strip2x.isNull() ? m_keyedPieces : KeyedImage(strip2x);
     }
     const QImage& source = bDouble ? m_keyedPieces2x : m_keyedPieces;
@@ -527,7 +579,7 @@ void CChessView::LoadStrips(const QPainter& painter)
     m_strips.emplace(nCell, std::move(strip));
 }
 
-void CChessView::DrawPieces(QPainter& painter) const
+void CChessView::DrawPieces(QPainter& painter, const QRegion& region) const
 {
     constexpr int s = CChessPiece::GetImageSize();
     const QPixmap& strip = StripFor(painter);
@@ -536,8 +588,10 @@ void CChessView::DrawPieces(QPainter& painter) const
         const CChessPiece* pPiece = m_pDocument->GetNextPiece(pos);
         if (!pPiece)
             continue;
-        DrawTransparent(painter, FileToX(pPiece->m_nX) - s / 2, RankToY(pPiece->m_nY) - s / 2, s, s,
-            strip, s * pPiece->GetImageIndex(), 0);
+        const QRect cell(FileToX(pPiece->m_nX) - s / 2, RankToY(pPiece->m_nY) - s / 2, s, s);
+        if (Meets(region, cell))
+            DrawTransparent(
+                painter, cell.x(), cell.y(), s, s, strip, s * pPiece->GetImageIndex(), 0);
     }
 }
 
@@ -591,8 +645,14 @@ void CChessView::OnLButtonDown(QPoint point)
     m_bPressMoved = 0;
     int x = 0;
     int y = 0;
-    if (!PointFromPixel(point.x(), point.y(), &x, &y))
+    if (!PointFromPixel(point.x(), point.y(), &x, &y)) {
+        if (m_aids.bClickToMove && m_pDocument->HasSelection()) {
+            PutDown();
+            UpdateAids();
+            UpdateCursorDescription();
+        }
         return;
+    }
     // The mouse takes over: the keys' cursor hides and starts from here next time.
     SetKeyHolding(0);
     MoveCursorTo(x, y, 0);
@@ -608,8 +668,34 @@ bool CChessView::PressAt(int x, int y)
         m_pDocument->DropAt(x, y);
         return true;
     }
+    // A press on a piece of the other side keeps the piece in hand, for the drag's release to
+    // take it there; with Click to Move such a press puts it down, as one anywhere else does.
+    const CChessGame* pGame = m_pDocument->GetGame();
+    const CChessPiece* pPressed = pGame ? pGame->m_pBoard->GetPiece(x, y) : nullptr;
+    if (m_aids.bClickToMove && pGame && pGame->m_pSelected && pPressed
+        && pPressed->m_nSide != pGame->m_pSelected->m_nSide) {
+        PutDown();
+        return false;
+    }
     m_pDocument->PickAt(x, y);
     return false;
+}
+
+void CChessView::PutDown()
+{
+    // The document lets go of the piece in hand at a press on a point without a piece; the
+    // board always has one.
+    const CChessGame* pGame = m_pDocument->GetGame();
+    if (!pGame)
+        return;
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        for (int y = 0; y < CChessBoard::kRanks; ++y) {
+            if (!pGame->m_pBoard->GetPiece(x, y)) {
+                m_pDocument->PickAt(x, y);
+                return;
+            }
+        }
+    }
 }
 
 void CChessView::OnMouseMove()

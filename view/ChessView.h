@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -74,9 +75,10 @@ public:
     // the pixel lies outside the board (*x, *y then hold what was computed).
     int PointFromPixel(int px, int py, int* x, int* y) const;
 
-    // Draws the whole board (grid, markers, pieces) with `painter`; the background has been
-    // erased and the painter clips to what needs repainting. Loads the strip its target needs.
-    void OnDraw(QPainter& painter);
+    // Draws the board (grid, markers, pieces) with `painter` where `region` needs repainting;
+    // the background has been erased there and the painter clips to it. Loads the strip its
+    // target needs: the pieces in Traditional characters where the move list writes them so.
+    void OnDraw(QPainter& painter, const QRegion& region);
     void OnLButtonDown(QPoint point);
     void OnMouseMove();
     void OnLButtonUp(QPoint point);
@@ -163,10 +165,12 @@ private:
     void ShowMessageText();
     // Click to Move: whether a press on (x, y) drops the piece picked up there.
     bool IsTargetOfSelection(int x, int y) const;
-    void DrawAids(QPainter& painter) const;
+    void DrawAids(QPainter& painter, const QRegion& region) const;
     // The press of the mouse or of Space or Enter on point (x, y); true when it dropped the
     // piece picked up (Click to Move).
     bool PressAt(int x, int y);
+    // Click to Move: the piece picked up is put down.
+    void PutDown();
     // The cursor goes to (x, y) and is shown or not, the squares it leaves and enters repainted.
     void MoveCursorTo(int x, int y, int bMoved);
     void SetKeyHolding(int bHolding);
@@ -176,12 +180,12 @@ private:
     void TellNewMoves();
     void DrawCursor(QPainter& painter) const;
 
-    void DrawBoard(QPainter& painter) const;
-    void DrawMarker(QPainter& painter, int x, int y) const;
+    void DrawBoard(QPainter& painter, const QRegion& region) const;
+    void DrawMarker(QPainter& painter, const QRegion& region, int x, int y) const;
     // Makes the keyed strip for `painter`'s target once for each density: its cells as many
     // device pixels across as the target gives a piece, so that a paint copies without scaling.
     void LoadStrips(const QPainter& painter);
-    void DrawPieces(QPainter& painter) const;
+    void DrawPieces(QPainter& painter, const QRegion& region) const;
     // The keyed strip that suits `painter`'s target (LoadStrips has made it).
     const QPixmap& StripFor(const QPainter& painter) const;
     // Copies the w x h cell at (sx, sy) of `strip` to (dx, dy), leaving the destination as it
@@ -189,12 +193,14 @@ private:
     // in pixels of the view, whatever the strip's device pixel ratio.
     static void DrawTransparent(
         QPainter& painter, int dx, int dy, int w, int h, const QPixmap& strip, int sx, int sy);
-    // A 1-pixel black line between the centres of points (x0, y0) and (x1, y1).
-    void Line(QPainter& painter, int x0, int y0, int x1, int y1) const;
+    // A 1-pixel black line between the centres of points (x0, y0) and (x1, y1), left out where
+    // it lies wholly outside `region`.
+    void Line(QPainter& painter, const QRegion& region, int x0, int y0, int x1, int y1) const;
     // A 1-pixel black line from `from` up to the pixel before `to`.
     static void ThinLine(QPainter& painter, QPoint from, QPoint to);
-    // A 2-pixel black line along an axis from `from` to `to`, both included.
-    static void WideLine(QPainter& painter, QPoint from, QPoint to);
+    // A 2-pixel black line along an axis from `from` to `to`, both included, where it meets
+    // `region`.
+    static void WideLine(QPainter& painter, const QRegion& region, QPoint from, QPoint to);
 
     IViewDocument* m_pDocument;
     const int* m_pbBeep;

@@ -112,11 +112,13 @@ void CClock::Changed()
 void CClock::OnPaint()
 {
     QPainter painter(this);
+    QRect rect = this->rect();
+    // The outline is the edge of a black fill showing round a white one: a pen's stroke along
+    // the edge would fall half outside the clock at a fractional scale and lose its sides there.
+    painter.fillRect(rect, Qt::black);
+    painter.fillRect(rect.adjusted(1, 1, -1, -1), Qt::white);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    QRect rect = this->rect();
-    // A 1-pixel outline drawn on a w x h rectangle covers w + 1 x h + 1 pixels.
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
     rect.setTop(rect.top() + rect.height() / 4);
     painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, Text());
 

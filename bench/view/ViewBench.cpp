@@ -69,7 +69,7 @@ void PaintView(CBoardFixture& f, const QRegion& clip)
     QPainter painter(&f.m_image);
     painter.setClipRegion(clip);
     painter.fillRect(clip.boundingRect(), f.m_background);
-    f.m_view.OnDraw(painter);
+    f.m_view.OnDraw(painter, clip);
 }
 
 void BM_ViewRepaint(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -86,15 +87,57 @@ TEST_P(PieceStrip, HoldsFourteenKeyedDiscs)
 
 INSTANTIATE_TEST_SUITE_P(Densities, PieceStrip,
     ::testing::Values(StripCase{"Normal", res::PIECES, res::PIECE_CELL},
-        StripCase{"Double", res::PIECES_2X, 2 * res::PIECE_CELL}),
+        StripCase{"Double", res::PIECES_2X, 2 * res::PIECE_CELL},
+        StripCase{"TraditionalNormal", res::PIECES_TRADITIONAL, res::PIECE_CELL},
+        StripCase{"TraditionalDouble", res::PIECES_TRADITIONAL_2X, 2 * res::PIECE_CELL}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(PieceStrip, DoubleDensityShowsTheSamePictures)
+// Each side's advisor is written as on its own pieces: black's 士, the same mirrored, and
+// red's 仕, whose left half is a radical of its own.
+TEST_P(PieceStrip, BlacksAdvisorIsTheSymmetricCharacterAndRedsIsNot)
+{
+    const StripCase& c = GetParam();
+    const QImage strip = Rgb(c.path);
+    // The share of the character's ink whose mirror image across the upright through the
+    // centre is ink too.
+    const auto symmetry = [&](int nIndex, QRgb ink) {
+        const int left = nIndex * c.cell;
+        int nInk = 0;
+        int nMirrored = 0;
+        for (int y = 0; y < c.cell; ++y) {
+            for (int x = 0; x < c.cell; ++x) {
+                if (FromCentre(x, y, c.cell) < c.cell * 0.375 && strip.pixel(left + x, y) == ink) {
+                    ++nInk;
+                    nMirrored += strip.pixel(left + c.cell - 1 - x, y) == ink;
+                }
+            }
+        }
+        return nInk ? double(nMirrored) / nInk : 0.0;
+    };
+    EXPECT_GT(symmetry(1, BLACK), 0.95);
+    EXPECT_LT(symmetry(8, RED), 0.75);
+}
+
+struct ScriptPairCase
+{
+    const char* name;
+    const char* small;
+    const char* large;
+};
+void PrintTo(const ScriptPairCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class StripPair : public ::testing::TestWithParam<ScriptPairCase>
+{
+};
+
+TEST_P(StripPair, DoubleDensityShowsTheSamePictures)
 {
     // Halved, each large picture is closer to the small one of its index than to any other, so
     // the two strips cannot disagree on which piece a cell shows.
-    const QImage small = Rgb(res::PIECES);
-    const QImage large = Rgb(res::PIECES_2X);
+    const QImage small = Rgb(GetParam().small);
+    const QImage large = Rgb(GetParam().large);
     ASSERT_FALSE(small.isNull());
     ASSERT_FALSE(large.isNull());
     const auto likeness = [&](int smallIndex, int largeIndex) {
@@ -112,6 +155,36 @@ TEST(PieceStrip, DoubleDensityShowsTheSamePictures)
             if (other == i)
                 continue;
             EXPECT_GT(own, likeness(other, i)) << "looks like picture " << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, StripPair,
+    ::testing::Values(ScriptPairCase{"Simplified", res::PIECES, res::PIECES_2X},
+        ScriptPairCase{"Traditional", res::PIECES_TRADITIONAL, res::PIECES_TRADITIONAL_2X}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The Traditional strips hold the same pieces in the same cells: the characters both scripts
+// write alike are the very pictures, those written otherwise are pictures of their own.
+TEST(PieceStrip, TraditionalCellsDifferWhereTheScriptsDo)
+{
+    struct Cell
+    {
+        int nIndex;
+        bool bSame;
+    };
+    constexpr Cell kCells[] = {{0, false}, {1, true}, {3, false}, {4, false}, {6, true}, {7, false},
+        {8, true}, {9, true}, {10, false}, {11, false}, {13, true}};
+    for (const auto& [simplified, traditional, cell] :
+        {std::tuple{res::PIECES, res::PIECES_TRADITIONAL, res::PIECE_CELL},
+            {res::PIECES_2X, res::PIECES_TRADITIONAL_2X, 2 * res::PIECE_CELL}}) {
+        SCOPED_TRACE(traditional);
+        const QImage a = Rgb(simplified);
+        const QImage b = Rgb(traditional);
+        ASSERT_EQ(a.size(), b.size());
+        for (const Cell& c : kCells) {
+            const QRect rect(c.nIndex * cell, 0, cell, cell);
+            EXPECT_EQ(a.copy(rect) == b.copy(rect), c.bSame) << "picture " << c.nIndex;
         }
     }
 }

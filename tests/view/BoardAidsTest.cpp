@@ -230,11 +230,14 @@ TEST_F(Aids, ShowLegalMovesMarksThePieceInHandAndADotOnEveryPointItMayGoTo)
 {
     TurnOn(&BoardAids::bShowLegalMoves);
     const QImage before = Render();
-    Click(At(1, 2)); // the red cannon, picked up
+    Press(At(1, 2)); // the red cannon, picked up: marked at once, not only at the release
+    const QImage pressed = Render();
+    Release(At(1, 2));
     const CChessPiece* pCannon = m_doc.PieceAt(1, 2);
     QRegion expected = Square(1, 2);
     int nTargets = 0;
     const QImage shown = Render();
+    EXPECT_EQ(pressed, shown);
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 10; ++y) {
             const bool bLegal = m_doc.m_pGame->IsLegalMove(pCannon, x, y) != 0;
@@ -255,6 +258,23 @@ TEST_F(Aids, ShowLegalMovesMarksThePieceInHandAndADotOnEveryPointItMayGoTo)
     EXPECT_FALSE(m_doc.HasSelection());
     EXPECT_EQ(PaintedNow(), expected);
     EXPECT_EQ(Render(), before);
+}
+
+// With black at the bottom the record's red frame is turned half round: the brackets stand on
+// the ends of the move as the board shows them.
+TEST_F(Aids, HighlightLastMoveMarksTheMoveWhereItStandsWithBlackAtTheBottom)
+{
+    m_doc.StartGame(0);
+    TurnOn(&BoardAids::bHighlightLastMove);
+    PaintedNow();
+    Drag(7, 9, 6, 7); // red's horse from (1, 0) to (2, 2) of red's frame
+    ASSERT_EQ(KindAt(6, 7), kRedHorse);
+    EXPECT_EQ(PaintedNow(), QRegion(Square(7, 9)) + Square(6, 7));
+    const QImage marked = Render();
+    EXPECT_EQ(CountBracketPixels(marked, At(7, 9), kLastMoveColour), BracketSize());
+    EXPECT_EQ(CountBracketPixels(marked, At(6, 7), kLastMoveColour), BracketSize());
+    EXPECT_EQ(CountBracketPixels(marked, At(1, 0), kLastMoveColour), 0);
+    EXPECT_EQ(CountBracketPixels(marked, At(2, 2), kLastMoveColour), 0);
 }
 
 TEST_F(Aids, WarnOfAttackSpeaksAfterTheMoveAndMarksTheGeneralWithTheLastMove)
@@ -341,6 +361,51 @@ TEST_F(Aids, ClickToMoveMovesOnThePressThatFollowsAPickUp)
     Drag(1, 9, 2, 7);
     EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,9)", "DropAt(2,7)"}));
     EXPECT_EQ(KindAt(2, 7), 3);
+}
+
+// Click to Move: wherever the piece in hand may not go, a press puts it down, so that the next
+// press on a point it could have gone to moves nothing.
+TEST_F(Aids, ClickToMovePutsThePieceDownAtAPressElsewhere)
+{
+    struct Case
+    {
+        const char* name;
+        QPoint press;
+    };
+    TurnOn(&BoardAids::bClickToMove);
+    TurnOn(&BoardAids::bShowLegalMoves);
+    const QImage before = Render();
+    for (const Case& c : {Case{"an enemy piece it may not take", At(0, 9)},
+             Case{"an empty point it may not reach", At(4, 4)},
+             Case{"beside the board", {500, 300}}}) {
+        SCOPED_TRACE(c.name);
+        Click(At(1, 0)); // red's horse in hand
+        ASSERT_TRUE(m_doc.HasSelection());
+        Press(c.press);
+        EXPECT_FALSE(m_doc.HasSelection());
+        EXPECT_EQ(Render(), before) << "no marks left";
+        Release(c.press);
+        Click(At(2, 2)); // a point the horse could have gone to
+        EXPECT_EQ(KindAt(1, 0), kRedHorse);
+        EXPECT_EQ(KindAt(2, 2), -1);
+    }
+
+    // The same by keyboard: a press and a release of the key on the horse pick it up, and the
+    // next press on the enemy piece puts it down.
+    m_view.m_nCursorX = 1;
+    m_view.m_nCursorY = 0;
+    m_view.OnPickKey();
+    m_view.OnPickKey();
+    ASSERT_TRUE(m_doc.HasSelection());
+    m_view.m_nCursorX = 0;
+    m_view.m_nCursorY = 9;
+    m_view.OnPickKey();
+    EXPECT_FALSE(m_doc.HasSelection());
+    EXPECT_EQ(m_view.m_bKeyHolding, 0);
+
+    // A drag onto an enemy piece still takes it.
+    Drag(1, 2, 1, 9);
+    EXPECT_EQ(KindAt(1, 9), 12);
 }
 
 // Each aid turned on and then off again: the board draws as before it was turned on, and the

@@ -5,11 +5,17 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
+#include <QTranslator>
 #include <QtMath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -384,3 +390,194 @@ TEST_F(ViewRepaint, DocumentUpdateRepaintsEverything)
     EXPECT_EQ(PaintedNow(),
         QRegion(m_view.rect()) - m_view.m_pFarClock->geometry() - m_view.m_pNearClock->geometry());
 }
+
+namespace {
+
+// A paint device that draws nothing and counts the slanting lines painted on it.
+class CLineCounter final : public QPaintDevice
+{
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    int Slanting() const { return m_engine.m_nSlanting; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 584;
+        case PdmHeight:
+            return 500;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class CEngine final : public QPaintEngine
+    {
+    public:
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawRects(const QRectF*, int) override { }
+        void drawRects(const QRect*, int) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override { }
+        void drawEllipse(const QRectF&) override { }
+        void drawPath(const QPainterPath&) override { }
+        void drawLines(const QLineF* pLines, int nCount) override
+        {
+            for (int i = 0; i < nCount; ++i)
+                m_nSlanting += pLines[i].dx() != 0 && pLines[i].dy() != 0;
+        }
+        void drawLines(const QLine* pLines, int nCount) override
+        {
+            for (int i = 0; i < nCount; ++i)
+                m_nSlanting += pLines[i].dx() != 0 && pLines[i].dy() != 0;
+        }
+        Type type() const override { return User; }
+        int m_nSlanting = 0;
+    };
+    mutable CEngine m_engine;
+};
+
+struct RepaintCase
+{
+    const char* name;
+    QRegion region;
+    int nDiagonals; // stretches of the palaces' diagonals drawn for that region
+};
+
+void PrintTo(const RepaintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PartialRepaint : public ViewDraw, public ::testing::WithParamInterface<RepaintCase>
+{
+};
+
+} // namespace
+
+// A repaint draws in its rectangles what a whole paint draws there, the palace diagonals only in
+// their stretches across them.
+TEST_P(PartialRepaint, DrawsInItsRectanglesWhatAWholePaintDrawsThere)
+{
+    const RepaintCase& c = GetParam();
+    m_doc.StartGame();
+    m_doc.SetView(&m_view);
+    m_view.SetAids({1, 1, 1, 0, 1});
+    m_doc.PickAt(1, 2);
+    m_doc.DropAt(4, 2); // the cannon's move, its ends bracketed, the marker at (1, 2) bare
+    CLineCounter counter;
+    {
+        QPainter painter(&counter);
+        m_view.OnDraw(painter, c.region);
+    }
+    EXPECT_EQ(counter.Slanting(), c.nDiagonals);
+
+    const QImage whole = Render();
+    QImage part(m_view.size(), QImage::Format_RGB32);
+    part.fill(Qt::gray);
+    {
+        QPainter painter(&part);
+        painter.setClipRegion(c.region);
+        painter.fillRect(m_view.rect(), Qt::white);
+        m_view.OnDraw(painter, c.region);
+    }
+    for (const QRect& rect : c.region) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ASSERT_EQ(part.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+// At spacing 48 red's palace spans (176, 368) to (272, 464), black's (176, 32) to (272, 128).
+INSTANTIATE_TEST_SUITE_P(Repaints, PartialRepaint,
+    ::testing::Values(RepaintCase{"WholeView", QRegion(0, 0, 584, 500), 4},
+        RepaintCase{
+            "AMoveOutsideThePalaces", QRegion(62, 446, 36, 36) + QRegion(110, 350, 36, 36), 0},
+        RepaintCase{"RedPalaceCentre", QRegion(206, 398, 36, 36), 2},
+        RepaintCase{"BlackPalaceCorner", QRegion(254, 110, 36, 36), 1},
+        RepaintCase{"BothPalaceCentres", QRegion(206, 62, 36, 36) + QRegion(206, 398, 36, 36), 4},
+        RepaintCase{"FirstPixelOfADiagonal", QRegion(176, 464, 1, 1), 1},
+        RepaintCase{"LastPixelOfADiagonal", QRegion(271, 369, 1, 1), 1},
+        RepaintCase{"InsideThePalaceOffItsDiagonals", QRegion(206, 350, 36, 36), 0},
+        RepaintCase{"JustBesideThePalace", QRegion(274, 369, 30, 30), 0},
+        // The marker at (1, 2) has its arms' ends 11 pixels off its centre (80, 368).
+        RepaintCase{"AMarkersArmEnd", QRegion(89, 370, 3, 3), 0},
+        // The cannon at (4, 2): its cell from (206, 350) to (241, 385), bracketed.
+        RepaintCase{"ABracketsCorner", QRegion(204, 348, 3, 3), 0},
+        RepaintCase{"APiecesRing", QRegion(241, 366, 3, 4), 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+// The catalog's word for the notation's characters, as Traditional Chinese writes them.
+class CTraditionalNotation final : public QTranslator
+{
+public:
+    QString translate(const char* szContext, const char* szSource, const char*, int) const override
+    {
+        if (qstrcmp(szContext, "Notation") != 0)
+            return {};
+        const QString strSource = QString::fromUtf8(szSource);
+        for (const auto& [simplified, traditional] : {std::pair{"帅", "帥"}, {"将", "將"},
+                 {"马", "馬"}, {"车", "車"}, {"进", "進"}, {"后", "後"}}) {
+            if (strSource == QString::fromUtf8(simplified))
+                return QString::fromUtf8(traditional);
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+struct ScriptCase
+{
+    const char* name;
+    bool bTraditional;
+    int nScale;
+    const char* strip;
+};
+
+class ViewScript : public ViewDraw, public ::testing::WithParamInterface<ScriptCase>
+{
+};
+
+} // namespace
+
+// The pieces carry the characters of the script the move list writes: Traditional ones under a
+// Traditional catalog, at every density.
+TEST_P(ViewScript, PiecesAreDrawnFromTheStripOfTheScript)
+{
+    const ScriptCase& c = GetParam();
+    // Taken out again as it goes.
+    CTraditionalNotation traditional;
+    if (c.bTraditional) {
+        ASSERT_TRUE(QCoreApplication::installTranslator(&traditional));
+    }
+    const QImage board = Render(c.nScale);
+    m_doc.StartGame();
+    ExpectPiecesOver(board, Render(c.nScale), QImage(c.strip), c.nScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ViewScript,
+    ::testing::Values(ScriptCase{"Simplified", false, 1, res::PIECES},
+        ScriptCase{"SimplifiedDouble", false, 2, res::PIECES_2X},
+        ScriptCase{"Traditional", true, 1, res::PIECES_TRADITIONAL},
+        ScriptCase{"TraditionalDouble", true, 2, res::PIECES_TRADITIONAL_2X}),
+    [](const auto& row) { return std::string(row.param.name); });

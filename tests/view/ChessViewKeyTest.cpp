@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -87,4 +88,50 @@ TEST_F(ViewKeys, TheCursorStartsOnTheNearGeneralWhicheverItsColour)
     Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Space});
     EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(2,0)"}));
     EXPECT_EQ(Description(), QStringLiteral("file 6, rank 9: black elephant"));
+}
+
+// A key held down repeats its press: only the first one picks up, the repeats change nothing
+// until the key is pressed again.
+TEST_F(ViewKeys, RepeatsOfAHeldKeyAreNoPresses)
+{
+    Show(1);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        m_doc.m_calls.clear();
+        Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}); // the horse at (1, 0)
+        QTest::keyClick(&m_view, key);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, {}, true);
+            QApplication::sendEvent(&m_view, &repeat);
+        }
+        EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)"}));
+        EXPECT_EQ(m_view.m_bKeyHolding, 1);
+        Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, key}); // put down at (4, 0)
+        EXPECT_EQ(m_view.m_bKeyHolding, 0);
+    }
+}
+
+// Each new game puts the cursor back on the near general, whichever colour that one has and
+// wherever the cursor was.
+TEST_F(ViewKeys, ANewGamePutsTheCursorBackOnTheNearGeneral)
+{
+    struct Case
+    {
+        int bFirstNearRed, bNextNearRed;
+        const char* description;
+    };
+    for (const Case& c :
+        {Case{1, 1, "file 4, rank 0: red general"}, Case{1, 0, "file 4, rank 9: black general"},
+            Case{0, 0, "file 4, rank 9: black general"},
+            Case{0, 1, "file 4, rank 0: red general"}}) {
+        SCOPED_TRACE(c.description);
+        Show(c.bFirstNearRed);
+        Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Left});
+        ASSERT_NE(Description(), QString::fromUtf8(c.description));
+        m_doc.StartGame(c.bNextNearRed);
+        EXPECT_EQ(Description(), QString::fromUtf8(c.description));
+        const CChessPiece* pGeneral = m_doc.m_pGame->m_pNearGeneral;
+        EXPECT_EQ(
+            QPoint(m_view.m_nCursorX, m_view.m_nCursorY), QPoint(pGeneral->m_nX, pGeneral->m_nY));
+    }
 }

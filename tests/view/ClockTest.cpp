@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QTest>
+#include <QtMath>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -125,6 +126,44 @@ TEST_F(ClockTest, PaintsFrameLampAndCountBelowAQuarterOfTheHeight)
     m_clock.Stop();
     EXPECT_EQ(PixelAt(6, 15), qRgb(255, 255, 255) & RGB_MASK) << "lamp white when stopped";
 }
+
+namespace {
+
+class ClockScale : public ClockTest, public ::testing::WithParamInterface<qreal>
+{
+};
+
+} // namespace
+
+// At every scale the outline keeps all four sides, each device pixel of the clock's outer edge
+// in ink, with the white face just inside.
+TEST_P(ClockScale, OutlineIsWhole)
+{
+    const qreal r = GetParam();
+    QImage image((QSizeF(m_clock.size()) * r).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(r);
+    image.fill(Qt::gray);
+    m_clock.render(&image);
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb black = qRgb(0, 0, 0) & RGB_MASK;
+    const QRgb white = qRgb(255, 255, 255) & RGB_MASK;
+    for (int x = 0; x < w; ++x) {
+        ASSERT_EQ(image.pixel(x, 0) & RGB_MASK, black) << "top at " << x;
+        ASSERT_EQ(image.pixel(x, h - 1) & RGB_MASK, black) << "bottom at " << x;
+    }
+    for (int y = 0; y < h; ++y) {
+        ASSERT_EQ(image.pixel(0, y) & RGB_MASK, black) << "left at " << y;
+        ASSERT_EQ(image.pixel(w - 1, y) & RGB_MASK, black) << "right at " << y;
+    }
+    const int nInside = qCeil(1.5 * r);
+    for (const QPoint face : {QPoint(w / 2, nInside), QPoint(w / 2, h - 1 - nInside),
+             QPoint(w - 1 - nInside, h / 2), QPoint(nInside, 4 * r)})
+        EXPECT_EQ(image.pixel(face) & RGB_MASK, white) << face.x() << "," << face.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ClockScale, ::testing::Values(1.0, 1.5, 2.0, 2.5, 3.0),
+    [](const auto& row) { return "x" + std::to_string(qRound(row.param * 100)); });
 
 TEST_F(ClockTest, TimeWhileStoppedIsNotCounted)
 {
