@@ -146,6 +146,7 @@ TEST_F(BoardNews, OldNewsIsLetGo)
     QAccessibleInterface* pNews = QAccessible::queryAccessibleInterface(m_view.m_pNews);
     EXPECT_GT(pNews->childCount(), 1);
     EXPECT_LT(pNews->childCount(), 48);
+    ASSERT_FALSE(HeardNow().empty());
     EXPECT_EQ(HeardNow().back(), ToldThen().back());
     EXPECT_EQ(
         pNews->child(pNews->childCount() - 1)->text(QAccessible::Name), m_view.m_pNews->Text());
