@@ -1,20 +1,16 @@
 #include "Module.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 
 QFunctionPointer ResolveModuleFunction(
-    const QString& strInstalled, const QString& strBuilt, const char* szSymbol)
+    const QString& strProgramDir, const QString& strRelative, const char* szSymbol)
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString& strPath : {strInstalled, strBuilt}) {
-        QLibrary module(programDir.filePath(strPath));
-        module.setLoadHints(QLibrary::PreventUnloadHint);
-        if (QFunctionPointer pFunction = module.resolve(szSymbol))
-            return pFunction;
-    }
-    return nullptr;
+    if (strProgramDir.isEmpty() || QDir::isRelativePath(strProgramDir))
+        return nullptr;
+    QLibrary module(QDir::cleanPath(QDir(strProgramDir).filePath(strRelative)));
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    return module.resolve(szSymbol);
 }
 
 QFunctionPointer ResolveSystemFunction(const char* szLibrary, int nVersion, const char* szSymbol)

@@ -2,13 +2,15 @@
 
 #include "Module.h"
 
+#include <QCoreApplication>
+
 INetworkModule* NetworkModule()
 {
     using Entry = INetworkModule* (*)();
     static INetworkModule* const pNetwork = [] {
-        auto pEntry = reinterpret_cast<Entry>(
-            ResolveModuleFunction(QStringLiteral(CHESS_NETWORK_MODULE_RELATIVE),
-                QStringLiteral(CHESS_NETWORK_MODULE_BUILT), "ChessNetworkModule"));
+        auto pEntry
+            = reinterpret_cast<Entry>(ResolveModuleFunction(QCoreApplication::applicationDirPath(),
+                QStringLiteral(CHESS_NETWORK_MODULE_RELATIVE), "ChessNetworkModule"));
         return pEntry ? pEntry() : nullptr;
     }();
     return pNetwork;

@@ -2,6 +2,8 @@
 
 #include "Module.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::function<void(unsigned, unsigned)> g_toneSink;
@@ -11,9 +13,8 @@ using PlayTone = void (*)(unsigned, unsigned);
 // The audio module; null when it cannot be loaded: the tone is then silent.
 PlayTone LoadToneModule()
 {
-    return reinterpret_cast<PlayTone>(
-        ResolveModuleFunction(QStringLiteral(CHESS_TONE_MODULE_RELATIVE),
-            QStringLiteral(CHESS_TONE_MODULE_BUILT), "ChessPlayTone"));
+    return reinterpret_cast<PlayTone>(ResolveModuleFunction(QCoreApplication::applicationDirPath(),
+        QStringLiteral(CHESS_TONE_MODULE_RELATIVE), "ChessPlayTone"));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,35 @@ struct CCommandLine
     const QCommandLineOption version = parser.addVersionOption();
 };
 
+// The options the window system takes out of the arguments when the application is made (Qt's
+// own, and those of its X11 platform), so that the others can be refused before it is asked
+// for a display. Unlisted, they would be refused too early; listed but not taken, they are
+// still refused once the application is made.
+struct QtOption
+{
+    std::string_view strName;
+    bool bValue;
+};
+constexpr std::array kQtOptions{QtOption{"platform", true}, QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true}, QtOption{"plugin", true}, QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowicon", true}, QtOption{"qwindowtitle", true}, QtOption{"reverse", false},
+    QtOption{"session", true}, QtOption{"testability", false}, QtOption{"style", true},
+    QtOption{"stylesheet", true}, QtOption{"widgetcount", false}, QtOption{"qmljsdebugger", true},
+    QtOption{"display", true}, QtOption{"name", true}, QtOption{"title", true},
+    QtOption{"icon", true}, QtOption{"geometry", true}, QtOption{"visual", true},
+    QtOption{"nograb", false}, QtOption{"dograb", false}, QtOption{"sync", false}};
+
+void AddQtOptions(QCommandLineParser& parser)
+{
+    for (const QtOption& option : kQtOptions) {
+        QCommandLineOption qtOption(QString::fromLatin1(option.strName));
+        if (option.bValue)
+            qtOption.setValueName(QStringLiteral("value"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -34,27 +66,55 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("chess"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(kProductVersion));
 
-    // --help and --version answer before the window system is opened, so that they work without
-    // a display. Qt's options are not known yet at this point and are passed over.
+    // Every option is checked, and --help, --help-all and --version answered, before the window
+    // system is opened, so that they work without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     CCommandLine early;
-    early.parser.parse(arguments);
-    if (early.parser.isSet(early.version) || early.parser.isSet(early.help)) {
+    AddQtOptions(early.parser);
+    const bool bParsed = early.parser.parse(arguments);
+    const QStringList options = early.parser.optionNames();
+    if (options.contains(QStringLiteral("help-all"))) {
+        // The listing of the window system's options is Qt's, which only an application has;
+        // one on the offscreen platform needs no display.
+        std::vector<char*> offscreenArgv(argv, argv + argc);
+        std::array<char, 10> platformOption{"-platform"};
+        std::array<char, 10> offscreen{"offscreen"};
+        offscreenArgv.push_back(platformOption.data());
+        offscreenArgv.push_back(offscreen.data());
+        offscreenArgv.push_back(nullptr);
+        int nArgs = argc + 2;
+        const QApplication app(nArgs, offscreenArgv.data());
+        InstallTranslations();
+        CCommandLine().parser.process(app);
+        return 0;
+    }
+    if (!bParsed || early.parser.isSet(early.version) || early.parser.isSet(early.help)) {
         // The usage line names the program as it was started, which takes an application.
         const QCoreApplication app(argc, argv);
-        if (early.parser.isSet(early.version))
+        if (bParsed && early.parser.isSet(early.version))
             early.parser.showVersion();
         InstallTranslations();
-        CCommandLine().parser.showHelp();
+        CCommandLine commandLine;
+        AddQtOptions(commandLine.parser);
+        commandLine.parser.process(arguments); // ends the program with the help or the refusal
     }
 
+    // The program is one application to assistive technology, Qt's. A desktop theme that brings
+    // GTK in would register GTK's own, empty one first, and a screen reader finds that blank
+    // application under the program's name: GTK is kept off the bus while the theme starts. Its
+    // native file dialog, which only GTK's registration would show, gives way to Qt's.
+    const bool bBridgeSet = qEnvironmentVariableIsSet("NO_AT_BRIDGE");
+    if (!bBridgeSet)
+        qputenv("NO_AT_BRIDGE", "1");
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    if (!bBridgeSet)
+        qunsetenv("NO_AT_BRIDGE");
     InstallTranslations();
     // The window system has taken its options out of the arguments by now: whatever is left
-    // and unknown ends the program with a message, before any window opens. --help-all lists
-    // the window system's options too, so it is answered here.
+    // and unknown ends the program with a message, before any window opens.
     CCommandLine commandLine;
     commandLine.parser.process(app);
     CStartupProbe probe;

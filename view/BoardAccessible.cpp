@@ -11,9 +11,13 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
+
+std::function<void(QAccessibleEvent&)> g_accessibilityEventSink;
 
 // The pieces by picture index: black's general to soldier, then red's. Each is one text, so
 // that a language can name a side's piece as its players do.
@@ -85,12 +89,25 @@ public:
     }
 };
 
-// The news is a notification of the board with no children, seen where the board is.
-class CBoardNewsAccessible final : public QAccessibleObject
+// One piece of the board's news: its text, which it keeps.
+class CBoardNewsItem final : public QObject
 {
 public:
-    explicit CBoardNewsAccessible(CBoardNews* pNews)
-        : QAccessibleObject(pNews)
+    CBoardNewsItem(QString strText, QObject* pParent)
+        : QObject(pParent)
+        , m_strText(std::move(strText))
+    {
+    }
+    const QString m_strText;
+};
+
+// A notification seen where the board is: the news itself, named with the last news and with
+// its latest pieces as children, or one piece of it.
+class CNotificationAccessible final : public QAccessibleObject
+{
+public:
+    explicit CNotificationAccessible(QObject* pObject)
+        : QAccessibleObject(pObject)
     {
     }
 
@@ -98,9 +115,19 @@ public:
     {
         return QAccessible::queryAccessibleInterface(object()->parent());
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return static_cast<int>(Items().size()); }
+    QAccessibleInterface* child(int nIndex) const override
+    {
+        if (nIndex < 0 || nIndex >= childCount())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(Items()[static_cast<std::size_t>(nIndex)]);
+    }
+    int indexOfChild(const QAccessibleInterface* pChild) const override
+    {
+        const std::vector<QObject*>& items = Items();
+        const auto found = std::ranges::find(items, pChild ? pChild->object() : nullptr);
+        return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    }
     QWindow* window() const override
     {
         const QAccessibleInterface* pParent = parent();
@@ -113,11 +140,22 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<const CBoardNews*>(object())->Text()
-                                      : QString();
+        if (t != QAccessible::Name)
+            return {};
+        if (const auto* pNews = dynamic_cast<const CBoardNews*>(object()))
+            return pNews->Text();
+        return static_cast<const CBoardNewsItem*>(object())->m_strText;
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
+
+private:
+    const std::vector<QObject*>& Items() const
+    {
+        static const std::vector<QObject*> kNone;
+        const auto* pNews = dynamic_cast<const CBoardNews*>(object());
+        return pNews ? pNews->Items() : kNone;
+    }
 };
 
 QAccessibleInterface* BoardAccessibleFactory(const QString& strClass, QObject* pObject)
@@ -130,8 +168,8 @@ QAccessibleInterface* BoardAccessibleFactory(const QString& strClass, QObject* p
         if (auto* pClock = dynamic_cast<CClock*>(pObject))
             return new CClockAccessible(pClock);
     } else if (strClass == QLatin1String("QObject")) {
-        if (auto* pNews = dynamic_cast<CBoardNews*>(pObject))
-            return new CBoardNewsAccessible(pNews);
+        if (dynamic_cast<CBoardNews*>(pObject) || dynamic_cast<CBoardNewsItem*>(pObject))
+            return new CNotificationAccessible(pObject);
     }
     return nullptr;
 }
@@ -190,11 +228,32 @@ void CBoardNews::Tell(const QString& strText)
 {
     m_strText = strText;
     ++m_nTold;
-    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    if (m_items.size() == kKeptItems) {
+        m_items.front()->deleteLater();
+        m_items.erase(m_items.begin());
+    }
+    QObject* pItem = new CBoardNewsItem(strText, this);
+    m_items.push_back(pItem);
+    QAccessibleEvent nameChanged(pItem, QAccessible::NameChanged);
+    TellAssistiveTechnology(nameChanged);
     // Screen readers speak a notification as it shows, without moving from the focused point.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    QAccessibleEvent shown(pItem, QAccessible::ObjectShow);
+    TellAssistiveTechnology(shown);
+}
+
+void TellAssistiveTechnology(QAccessibleEvent& event)
+{
+    if (g_accessibilityEventSink)
+        g_accessibilityEventSink(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+std::function<void(QAccessibleEvent&)> SetAccessibilityEventSink(
+    std::function<void(QAccessibleEvent&)> sink)
+{
+    std::swap(g_accessibilityEventSink, sink);
+    return sink;
 }
 
 void InstallBoardAccessibility()

@@ -2,8 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
+#include <functional>
+#include <vector>
 
 class CChessGame;
+class QAccessibleEvent;
 class CChessPiece;
 
 // What assistive technology is told about the board and the clocks. The board is named
@@ -32,8 +36,9 @@ QString DescribeMove(const QString& strMove, int bWinsForRed, int bWins);
 // A place on the board for news that assistive technology reads out when it comes, without
 // taking the user's attention from the point they are on (a polite live region, as on a web
 // page). Qt of this release has neither an announcement event nor a way to mark a live region
-// for AT-SPI: the news is a notification whose name is the news, told as a change of that name
-// and shown anew, which is what screen readers speak for a notification.
+// for AT-SPI, and its events carry no text: a screen reader asks the object for its name when
+// it gets round to the event. So each piece of news is a notification of its own, shown once
+// with its text for good, and two moves told in quick succession are each read as they were.
 class CBoardNews : public QObject
 {
 public:
@@ -43,13 +48,27 @@ public:
     }
     // Makes `strText` the news and tells assistive technology, also when it repeats the last.
     void Tell(const QString& strText);
+    // The last news told.
     const QString& Text() const { return m_strText; }
+    // The latest pieces of news, oldest first; older ones are let go.
+    const std::vector<QObject*>& Items() const { return m_items; }
 
     int m_nTold = 0; // the news told so far
 
 private:
+    // As many as a screen reader could still be about to read.
+    static constexpr std::size_t kKeptItems = 16;
+
     QString m_strText;
+    std::vector<QObject*> m_items; // owned as Qt children
 };
+
+// Tells assistive technology of `event` (Qt passes it on only while a screen reader listens).
+// While a sink is set, every event goes to it instead: tests record the events with it.
+void TellAssistiveTechnology(QAccessibleEvent& event);
+// Installs `sink` (an empty function: assistive technology again) and returns the one it replaces.
+std::function<void(QAccessibleEvent& event)> SetAccessibilityEventSink(
+    std::function<void(QAccessibleEvent& event)> sink);
 
 // Lets assistive technology see the board, its clocks and its news as described above; once
 // for the program, before the first of them is asked about.

@@ -106,7 +106,7 @@ void CClock::Changed()
         return;
     m_strToldText = std::move(strText);
     QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    TellAssistiveTechnology(event);
 }
 
 void CClock::OnPaint()

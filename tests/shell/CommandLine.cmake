@@ -4,7 +4,7 @@
 # closes, so a run that starts the game where it should not still ends, and is seen.
 # Usage: cmake -DCHESS=<program> -P CommandLine.cmake
 
-# One run: <name> <display: none|offscreen> <expected exit: 0|failure> <stdout regex>
+# One run: <name> <display: none|offscreen> <expected exit: a number|failure> <stdout regex>
 # <stderr regex> <window: shown|none> -- <arguments>...
 set(failures 0)
 function(expect_run name display exit_code out_regex err_regex window)
@@ -20,8 +20,8 @@ function(expect_run name display exit_code out_regex err_regex window)
         COMMAND ${CMAKE_COMMAND} -E env ${environment} CHESS_BENCH_STARTUP=1 ${CHESS} ${arguments}
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
     set(problems "")
-    if(exit_code STREQUAL "0" AND NOT rc STREQUAL "0")
-        string(APPEND problems " exit ${rc}, expected 0;")
+    if(exit_code MATCHES "^[0-9]+$" AND NOT rc STREQUAL exit_code)
+        string(APPEND problems " exit ${rc}, expected ${exit_code};")
     elseif(exit_code STREQUAL "failure" AND (rc STREQUAL "0" OR NOT rc MATCHES "^[0-9]+$"))
         string(APPEND problems " exit ${rc}, expected a failure code;")
     endif()
@@ -56,11 +56,20 @@ expect_run(QtOptionsBeforeVersion none 0 "^chess 1\\.00\\.004\n$" "" none
     -- -platform offscreen -reverse --version)
 expect_run(QtOptionsStartTheGame offscreen 0 "shown_ns" "" shown
     -- -platform offscreen -style Fusion -reverse -stylesheet /dev/null)
-expect_run(HelpAllListsQtOptions offscreen 0 "^${usage}.*--platform <platformName" "" none
-    -- --help-all)
-expect_run(UnknownOption offscreen failure "^$" "chess: Unknown option 'no-such-option'" none
-    -- --no-such-option)
-expect_run(UnknownShortCluster offscreen failure "^$" "chess: Unknown option 'vh'" none -- -vh)
+# Every option is checked before the window system is asked for a display, so each refusal and
+# listing reads the same with a display and without one.
+foreach(display offscreen none)
+    expect_run(HelpAllListsQtOptions-${display} ${display} 0 "^${usage}.*--platform <platformName"
+        "" none -- --help-all)
+    expect_run(HelpAllAfterQtOptions-${display} ${display} 0 "^${usage}.*--platform <platformName"
+        "" none -- -platform xcb -reverse --help-all)
+    expect_run(UnknownOption-${display} ${display} 1 "^$"
+        "^chess: Unknown option 'no-such-option'.\n$" none -- --no-such-option)
+    expect_run(UnknownAmongQtOptions-${display} ${display} 1 "^$"
+        "^chess: Unknown option 'bogus'.\n$" none -- -style Fusion --bogus -reverse)
+    expect_run(UnknownShortCluster-${display} ${display} 1 "^$" "^chess: Unknown option 'vh'.\n$"
+        none -- -vh)
+endforeach()
 
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} command-line runs failed")

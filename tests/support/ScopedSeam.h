@@ -20,6 +20,7 @@
 //   SetHostResolver         the lookup of a typed host name (platform/HostIdentity.h)
 //   SetLockStateSource      Caps, Num and Scroll Lock (shell/KeyLockState.h)
 //   SetSavePathChooser      the file a game is saved to (shell/MoveListWnd.h)
+//   SetAccessibilityEventSink  what assistive technology is told (view/BoardAccessible.h)
 template <auto Set> class CScopedSeam
 {
     template <class T> static T ArgumentOf(T (*)(T));
