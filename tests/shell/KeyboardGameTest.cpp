@@ -41,9 +41,9 @@ protected:
         for (const QString& strKey : strKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const auto found = kKeys.find(strKey);
             ASSERT_NE(found, kKeys.end()) << strKey.toStdString();
-            const int nTold = View().m_pNews->m_nTold;
+            const int nTold = View().News()->m_nTold;
             QTest::keyClick(&View(), found->second);
-            if (View().m_pNews->m_nTold != nTold)
+            if (View().News()->m_nTold != nTold)
                 m_news.push_back(News());
         }
     }

@@ -150,9 +150,9 @@ TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
             lines.append(list.item(i)->text());
         EXPECT_EQ(lines, expected);
         // Every move was told on both boards, the partner's too, the last with the winner.
-        EXPECT_EQ(pApp->m_pView->m_pNews->m_nTold, static_cast<int>(std::size(kRaid)));
+        EXPECT_EQ(pApp->m_pView->News()->m_nTold, static_cast<int>(std::size(kRaid)));
         EXPECT_EQ(
-            QAccessible::queryAccessibleInterface(pApp->m_pView->m_pNews)->text(QAccessible::Name),
+            QAccessible::queryAccessibleInterface(pApp->m_pView->News())->text(QAccessible::Name),
             QStringLiteral("车四平五, Red side player wins!"));
     }
 }

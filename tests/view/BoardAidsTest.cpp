@@ -392,16 +392,14 @@ TEST_F(Aids, ClickToMovePutsThePieceDownAtAPressElsewhere)
 
     // The same by keyboard: a press and a release of the key on the horse pick it up, and the
     // next press on the enemy piece puts it down.
-    m_view.m_nCursorX = 1;
-    m_view.m_nCursorY = 0;
+    m_view.Cursor().MoveTo(1, 0, 0);
     m_view.OnPickKey();
     m_view.OnPickKey();
     ASSERT_TRUE(m_doc.HasSelection());
-    m_view.m_nCursorX = 0;
-    m_view.m_nCursorY = 9;
+    m_view.Cursor().MoveTo(0, 9, 0);
     m_view.OnPickKey();
     EXPECT_FALSE(m_doc.HasSelection());
-    EXPECT_EQ(m_view.m_bKeyHolding, 0);
+    EXPECT_EQ(m_view.Cursor().IsHolding(), 0);
 
     // A drag onto an enemy piece still takes it.
     Drag(1, 2, 1, 9);

@@ -25,7 +25,7 @@ class ViewDraw : public ::testing::Test
 protected:
     ViewDraw() { m_view.resize(584, 500); }
 
-    void SetSpacing(int nSpacing) { m_view.m_nSpacingX = m_view.m_nSpacingY = nSpacing; }
+    void SetSpacing(int nSpacing) { m_view.SetSpacing(nSpacing); }
 
     // The view as drawn on a device with `nScale` device pixels a pixel.
     QImage Render(qreal nScale = 1)
@@ -302,7 +302,7 @@ TEST_F(ViewDraw, PiecesAreTheirCellsWithTheKeyShowingTheBoard)
 {
     const QImage board = Render();
     m_doc.StartGame();
-    ASSERT_EQ(m_view.m_bmpPieces, QImage(res::PIECES));
+    ASSERT_EQ(m_view.Pieces(), QImage(res::PIECES));
     ExpectPiecesOver(board, Render(), QImage(res::PIECES), 1);
     // The red chariot at (0, 0) starts at (14, 446): its corner is the background.
     const QImage withPieces = Render();
@@ -322,7 +322,7 @@ TEST_F(ViewDraw, StripStaysAsLoadedAfterManyPaints)
     m_doc.StartGame();
     for (int i = 0; i < 20; ++i)
         Render();
-    EXPECT_EQ(m_view.m_bmpPieces, QImage(res::PIECES));
+    EXPECT_EQ(m_view.Pieces(), QImage(res::PIECES));
 }
 
 TEST_F(ViewDraw, WithoutAGameOnlyTheGridIsDrawn)

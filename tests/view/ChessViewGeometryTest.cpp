@@ -32,7 +32,7 @@ TEST_P(HitTest, PointFromPixel)
     const PixelCase& c = GetParam();
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
-    view.m_nSpacingX = view.m_nSpacingY = c.nSpacing;
+    view.SetSpacing(c.nSpacing);
     // The board turned half a turn (Flip Board) owns the same cells, each the opposite point.
     for (const int bTurned : {0, 1}) {
         SCOPED_TRACE(bTurned);
@@ -72,10 +72,10 @@ TEST(ViewGeometry, PointsToPixelsAtBothSpacings)
 {
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
-    EXPECT_EQ(view.m_nSpacingX, 48);
+    EXPECT_EQ(view.Geometry().m_nSpacingX, 48);
     EXPECT_EQ(QPoint(view.FileToX(0), view.RankToY(9)), QPoint(32, 32));
     EXPECT_EQ(QPoint(view.FileToX(8), view.RankToY(0)), QPoint(416, 464));
-    view.m_nSpacingX = view.m_nSpacingY = 36;
+    view.SetSpacing(36);
     EXPECT_EQ(QPoint(view.FileToX(8), view.RankToY(0)), QPoint(320, 356));
 }
 
@@ -104,8 +104,8 @@ TEST_P(InitialUpdate, ChoosesSpacingSizesAndCentresTheFrame)
     frame.move(300, 200);
     CChessView view(&doc, nullptr, &frame);
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_nSpacingX, c.nSpacing);
-    EXPECT_EQ(view.m_nSpacingY, c.nSpacing);
+    EXPECT_EQ(view.Geometry().m_nSpacingX, c.nSpacing);
+    EXPECT_EQ(view.Geometry().m_nSpacingY, c.nSpacing);
     EXPECT_EQ(frame.frameGeometry(), c.frame);
 }
 

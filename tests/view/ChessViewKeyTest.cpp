@@ -105,9 +105,9 @@ TEST_F(ViewKeys, RepeatsOfAHeldKeyAreNoPresses)
             QApplication::sendEvent(&m_view, &repeat);
         }
         EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)"}));
-        EXPECT_EQ(m_view.m_bKeyHolding, 1);
+        EXPECT_EQ(m_view.Cursor().IsHolding(), 1);
         Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, key}); // put down at (4, 0)
-        EXPECT_EQ(m_view.m_bKeyHolding, 0);
+        EXPECT_EQ(m_view.Cursor().IsHolding(), 0);
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(ViewKeys, ANewGamePutsTheCursorBackOnTheNearGeneral)
         m_doc.StartGame(c.bNextNearRed);
         EXPECT_EQ(Description(), QString::fromUtf8(c.description));
         const CChessPiece* pGeneral = m_doc.m_pGame->m_pNearGeneral;
-        EXPECT_EQ(
-            QPoint(m_view.m_nCursorX, m_view.m_nCursorY), QPoint(pGeneral->m_nX, pGeneral->m_nY));
+        EXPECT_EQ(QPoint(m_view.Cursor().X(), m_view.Cursor().Y()),
+            QPoint(pGeneral->m_nX, pGeneral->m_nY));
     }
 }
