@@ -50,6 +50,7 @@ SavePathChooser SetSavePathChooser(SavePathChooser chooser)
 CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
     : QWidget(pFrame, Qt::Window)
     , m_record(record)
+    , m_pPlacer(new CWindowPlacer(this, [this] { return PlaceBesideFrame(); }))
 {
     setWindowTitle(tr("Move List"));
     // The board keeps the keyboard: the frame's keys go on working when the list opens.
@@ -117,12 +118,11 @@ void CMoveListWnd::SetNotation(MoveNotation notation)
 
 void CMoveListWnd::ShowBeside()
 {
-    m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
+    m_pPlacer->Place();
     show();
     raise();
     // Some window systems tell the border as the window is shown.
-    if (frameGeometry().size() - size() != m_placedBorder)
-        m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
+    m_pPlacer->PlaceIfBorderTold();
 }
 
 bool CMoveListWnd::PlaceBesideFrame()
@@ -133,7 +133,6 @@ bool CMoveListWnd::PlaceBesideFrame()
     const QRect outer = GetWindowRect(pFrame);
     const QRect screen = GetScreenGeometry(pFrame);
     const QSize border = GetWindowRect(this).size() - size();
-    m_placedBorder = border;
     // The right side is first choice, the left the second; where neither has room for the
     // usual width the window narrows on the roomier side, down to its least width.
     const int nLeast = minimumSizeHint().width();
@@ -145,20 +144,6 @@ bool CMoveListWnd::PlaceBesideFrame()
     const int nLeft
         = bRight ? outer.right() + 1 : std::max(screen.x(), outer.left() - nWidth - border.width());
     return MoveWindow(this, QRect(nLeft, outer.top(), nWidth + border.width(), outer.height()));
-}
-
-bool CMoveListWnd::event(QEvent* pEvent)
-{
-    // Where the window manager tells a window's border only once it is shown, the window is
-    // placed again when it does.
-    const QEvent::Type type = pEvent->type();
-    if (m_bPlaceWhenBorderKnown && (type == QEvent::Move || type == QEvent::Resize)
-        && frameGeometry().size() - size() != m_placedBorder) {
-        m_bPlaceWhenBorderKnown = false;
-        QMetaObject::invokeMethod(
-            this, [this] { PlaceBesideFrame(); }, Qt::QueuedConnection);
-    }
-    return QWidget::event(pEvent);
 }
 
 void CMoveListWnd::OnCopy()

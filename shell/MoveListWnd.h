@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class CWindowPlacer;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -54,7 +55,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
-    bool event(QEvent* pEvent) override;
 
 private:
     // Sizes and moves the window beside the frame for the border it has now; false when the
@@ -66,8 +66,7 @@ private:
 
     const CGameRecord& m_record;
     MoveNotation m_nNotation = MoveNotation::Chinese;
-    QSize m_placedBorder; // the size of the border the window was last placed for
-    bool m_bPlaceWhenBorderKnown = false;
+    CWindowPlacer* m_pPlacer; // owned as a Qt child of the window
 };
 
 // The file "Save As..." asks the user for: given the window and a suggested name, the chosen

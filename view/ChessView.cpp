@@ -6,7 +6,6 @@
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "platform/TranslateString.h"
-#include "platform/WindowRect.h"
 #include "platform/core/ResourceIds.h"
 #include "resources/ResourcePaths.h"
 #include "rules/ChessGame.h"
@@ -101,55 +100,6 @@ void CChessView::OnInitialUpdate()
     m_pDocument->NewGame();
     // Also when the frame is not shown yet: the board then has the keys once it is.
     setFocus(Qt::OtherFocusReason);
-
-    const bool bBorderKnown = PlaceFrame();
-    // Where the window manager cannot tell the border of a frame that was never shown, it is
-    // known only once the frame is shown; until then the size above is that of the inside.
-    QWidget* pFrame = window();
-    if (pFrame != this && !bBorderKnown && !pFrame->isVisible() && !m_bPlaceWhenBorderKnown) {
-        m_bPlaceWhenBorderKnown = true;
-        pFrame->installEventFilter(this);
-    }
-}
-
-bool CChessView::PlaceFrame()
-{
-    QWidget* pFrame = window();
-    // The frame's window is made (still hidden) no earlier than this, after the New Game dialog
-    // that comes first, so that the size of its border is known where the window system tells
-    // it before the window is first shown.
-    pFrame->winId();
-    const QRect screen = GetScreenGeometry(pFrame);
-    const QSize outer = FrameSize();
-    // Centred on the screen the frame stands on, from that screen's own corner.
-    const int nLeft = CentredEdge(
-        screen.x() + screen.width() / 2, outer.width(), screen.x(), screen.x() + screen.width());
-    const int nTop = CentredEdge(
-        screen.y() + screen.height() / 2, outer.height(), screen.y(), screen.y() + screen.height());
-    return MoveWindow(pFrame, QRect(QPoint(nLeft, nTop), outer));
-}
-
-bool CChessView::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    // The border arrives with no event of its own; any event of the frame after it shows it.
-    QWidget* pFrame = window();
-    // While the window manager wraps the frame, a border that does not yet enclose it can
-    // appear for a moment; only one that does is the border.
-    const QRect outer = pFrame->frameGeometry();
-    if (m_bPlaceWhenBorderKnown && pWatched == pFrame && outer.contains(pFrame->geometry())
-        && outer.size() != pFrame->geometry().size()) {
-        m_bPlaceWhenBorderKnown = false;
-        pFrame->removeEventFilter(this);
-        // Not from inside whatever event this is (a paint, say): once it has been handled.
-        QMetaObject::invokeMethod(
-            this, [this] { PlaceFrame(); }, Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
-}
-
-QSize CChessView::FrameSize() const
-{
-    return {9 * m_geometry.m_nSpacingX + 152, 10 * m_geometry.m_nSpacingY + 152};
 }
 
 void CChessView::InvalidatePoint(int x, int y, int nSize)

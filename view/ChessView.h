@@ -38,8 +38,8 @@ public:
 
     // The document was (re)initialised: repaint all, choose the spacing from the primary
     // screen (36 on exactly 640 x 480 or 800 x 600, else 48), create the clocks the first
-    // time, register with the document, run the document's NewGame, then size the top-level
-    // window to the board and centre it on the screen it stands on.
+    // time, register with the document, then run the document's NewGame. The frame sizes
+    // itself to the board after this.
     void OnInitialUpdate();
 
     // Repaints the `nSize` x `nSize` square centred on point (x, y).
@@ -106,9 +106,6 @@ public:
     // window): a drag ends as a release outside the board does, with no drop.
     void OnCancelMode();
 
-    // Outer size of the main frame for the current spacing, window frame included.
-    QSize FrameSize() const;
-
     int m_bButtonDown = 0;
     int m_bDragging = 0;
     QCursor m_hOldCursor;
@@ -130,21 +127,12 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // The second press of a double-click is not a press for the board.
     void mouseDoubleClickEvent(QMouseEvent*) override { }
 
 private:
     // The button counts as released: the mouse and the cursor are given back.
     void EndDrag();
-
-    // Gives the main frame FrameSize() outside, border included, and centres it on the screen it
-    // stands on. Returns false when the window system has not told the frame's border yet.
-    bool PlaceFrame();
-
-    // Set while the frame was placed before its border was known: it is placed again, once,
-    // when the window system tells the border after the frame is first shown.
-    bool m_bPlaceWhenBorderKnown = false;
 
     // The marks and the warning as the document's game now calls for; repaints the squares
     // whose marks changed.

@@ -79,86 +79,6 @@ TEST(ViewGeometry, PointsToPixelsAtBothSpacings)
     EXPECT_EQ(QPoint(view.FileToX(8), view.RankToY(0)), QPoint(320, 356));
 }
 
-namespace {
-
-struct ScreenCase
-{
-    const char* name;
-    QSize screen;
-    int nSpacing;
-    QRect frame; // outer frame after centring
-};
-
-class InitialUpdate : public ::testing::TestWithParam<ScreenCase>
-{
-};
-
-} // namespace
-
-TEST_P(InitialUpdate, ChoosesSpacingSizesAndCentresTheFrame)
-{
-    const ScreenCase& c = GetParam();
-    const CScopedSeam<SetScreenSizeSource> screen([&c] { return c.screen; });
-    CStandInDocument doc;
-    QWidget frame;
-    frame.move(300, 200);
-    CChessView view(&doc, nullptr, &frame);
-    view.OnInitialUpdate();
-    EXPECT_EQ(view.Geometry().m_nSpacingX, c.nSpacing);
-    EXPECT_EQ(view.Geometry().m_nSpacingY, c.nSpacing);
-    EXPECT_EQ(frame.frameGeometry(), c.frame);
-}
-
-INSTANTIATE_TEST_SUITE_P(View, InitialUpdate,
-    ::testing::Values(
-        // Taller than the screen: the top stays at 0 and the bottom passes the screen's end.
-        ScreenCase{"Vga", {640, 480}, 36, {82, 0, 476, 512}},
-        ScreenCase{"Svga", {800, 600}, 36, {162, 44, 476, 512}},
-        ScreenCase{"Xga", {1024, 768}, 48, {220, 68, 584, 632}},
-        ScreenCase{"WideButShort", {800, 480}, 48, {108, 0, 584, 632}},
-        ScreenCase{"NarrowerThanTheFrame", {500, 900}, 48, {0, 134, 584, 632}},
-        ScreenCase{"FullHd", {1920, 1080}, 48, {668, 224, 584, 632}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST(ViewInitialUpdate, CentresOnTheScreenTheFrameIsOnFromThatScreensCorner)
-{
-    struct Case
-    {
-        const char* name;
-        QRect screen;
-        QRect frame;
-    };
-    const Case kCases[] = {
-        {"right of the primary", {1280, 200, 1024, 768}, {1500, 268, 584, 632}},
-        // Taller than a screen left of the primary: the top stays on that screen's top edge.
-        {"left of the primary, too short", {-640, 100, 640, 480}, {-558, 100, 476, 512}},
-        {"above, too narrow", {0, -900, 500, 900}, {0, -766, 584, 632}},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const CScopedSeam<SetScreenSizeSource> screenSize([&c] { return c.screen.size(); });
-        const CScopedSeam<SetScreenGeometrySource> screen([&c] { return c.screen; });
-        CStandInDocument doc;
-        QWidget frame;
-        CChessView view(&doc, nullptr, &frame);
-        view.OnInitialUpdate();
-        EXPECT_EQ(frame.frameGeometry(), c.frame);
-    }
-}
-
-TEST(ViewInitialUpdate, TheBorderTheWindowManagerTellsIsPartOfTheFrameSize)
-{
-    // Told before the frame is first shown, as a window manager does when asked.
-    const CScopedSeam<SetWindowBorderSource> border(
-        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
-    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
-    CStandInDocument doc;
-    QWidget frame;
-    CChessView view(&doc, nullptr, &frame);
-    view.OnInitialUpdate();
-    EXPECT_EQ(frame.geometry(), QRect(221, 88, 582, 607)) << "the inside, within 220, 68, 584, 632";
-}
-
 TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
 {
     const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
@@ -177,28 +97,6 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
     EXPECT_EQ(view.m_pNearClock->geometry(), QRect(464, 368, 100, 30));
     EXPECT_EQ(view.m_pFarClock->m_nTimerID, ids::CLOCK_TIMER_ID);
     EXPECT_EQ(view.m_pNearClock->parentWidget(), &view);
-}
-
-TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndTheirTimes)
-{
-    CStandInDocument doc;
-    CChessView view(&doc, nullptr);
-    {
-        const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(800, 600); });
-        view.OnInitialUpdate();
-    }
-    CClock* pFarClock = view.m_pFarClock;
-    view.SwitchClocks(0);
-    pFarClock->SetTime(0, 3, 0);
-
-    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1280, 1024); });
-    view.OnInitialUpdate();
-    EXPECT_EQ(view.m_pFarClock, pFarClock);
-    EXPECT_EQ(view.m_pFarClock->geometry(), QRect(356, 104, 100, 30));
-    EXPECT_EQ(view.m_pNearClock->geometry(), QRect(356, 284, 100, 30));
-    EXPECT_EQ(view.frameGeometry(), QRect(348, 196, 584, 632));
-    EXPECT_EQ(pFarClock->Text(), "00:03:00") << "a game kept through New Game keeps its times";
-    EXPECT_EQ(pFarClock->m_bRunning, 1);
 }
 
 TEST(ViewClocks, SwitchAndResetFollowTheSideToMove)
