@@ -316,8 +316,7 @@ int CChessDoc::CallMovePiece(
         m_record.AddMove(std::move(move));
         if (afterMove)
             afterMove();
-        if (m_pView)
-            m_pView->OnRecordChanged();
+        TellRecordChanged();
     }
     return bMoved;
 }
@@ -336,6 +335,23 @@ void CChessDoc::UpdateAllViews()
 void CChessDoc::StartRecord()
 {
     m_record.Clear();
-    if (m_pView)
-        m_pView->OnRecordChanged();
+    TellRecordChanged();
+}
+
+void CChessDoc::TellRecordChanged()
+{
+    // A copy: a listener may remove itself while it is told.
+    const std::vector<IRecordListener*> listeners = m_recordListeners;
+    for (IRecordListener* pListener : listeners)
+        pListener->OnRecordChanged();
+}
+
+void CChessDoc::AddRecordListener(IRecordListener* pListener)
+{
+    m_recordListeners.push_back(pListener);
+}
+
+void CChessDoc::RemoveRecordListener(IRecordListener* pListener)
+{
+    std::erase(m_recordListeners, pListener);
 }

@@ -3,6 +3,7 @@
 #include "DocumentView.h"
 #include "GameDeferral.h"
 #include "MoveFramer.h"
+#include "RecordListener.h"
 #include "SocketNotifier.h"
 #include "ViewDocument.h"
 #include "rules/ChessGame.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QTcpServer;
 class QTcpSocket;
@@ -51,6 +53,8 @@ public:
     CChessPiece* GetNextPiece(POSITION& pos) const override;
     const CChessGame* GetGame() const override { return m_pGame.get(); }
     const CGameRecord& GetRecord() const override { return m_record; }
+    void AddRecordListener(IRecordListener* pListener) override;
+    void RemoveRecordListener(IRecordListener* pListener) override;
 
     // Starts the clock of the side to move, if a game runs.
     void ShowTurn();
@@ -109,6 +113,7 @@ public:
     // one starts, so that a finished game can still be saved.
     CGameRecord m_record;
     IDocumentView* m_pView = nullptr; // not owned
+    std::vector<IRecordListener*> m_recordListeners; // not owned, in the order added
     int m_bLocal = 1;
     int m_bAcceptor = 1;
     int m_bLocalRed = 0;
@@ -148,6 +153,8 @@ private:
     void UpdateAllViews();
     // A new game was created: the record starts empty.
     void StartRecord();
+    // Tells every record listener that the record changed.
+    void TellRecordChanged();
 
     CGameDeferral m_deferral;
     int m_bRefusalShown = 0; // the status bar names a refused move of the partner

@@ -6,6 +6,7 @@
 #include "platform/WindowRect.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
+#include "session/ViewDocument.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -47,9 +48,10 @@ SavePathChooser SetSavePathChooser(SavePathChooser chooser)
     return previous;
 }
 
-CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
+CMoveListWnd::CMoveListWnd(IViewDocument& document, QWidget* pFrame)
     : QWidget(pFrame, Qt::Window)
-    , m_record(record)
+    , m_document(document)
+    , m_record(document.GetRecord())
     , m_pPlacer(new CWindowPlacer(this, [this] { return PlaceBesideFrame(); }))
 {
     setWindowTitle(tr("Move List"));
@@ -82,6 +84,12 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
     connect(m_wndCopy, &QPushButton::clicked, this, &CMoveListWnd::OnCopy);
     connect(m_wndSaveAs, &QPushButton::clicked, this, &CMoveListWnd::OnSaveAs);
     resize(kWidth, sizeHint().height());
+    m_document.AddRecordListener(this);
+}
+
+CMoveListWnd::~CMoveListWnd()
+{
+    m_document.RemoveRecordListener(this);
 }
 
 QString CMoveListWnd::LineText(int nLine) const

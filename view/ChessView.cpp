@@ -70,9 +70,13 @@ CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pPa
     // The board is the frame's one place for keys: it takes them whenever the frame is active.
     setFocusPolicy(Qt::StrongFocus);
     InstallBoardAccessibility();
+    m_pDocument->AddRecordListener(this);
 }
 
-CChessView::~CChessView() = default;
+CChessView::~CChessView()
+{
+    m_pDocument->RemoveRecordListener(this);
+}
 
 void CChessView::OnInitialUpdate()
 {
@@ -158,8 +162,6 @@ void CChessView::OnRecordChanged()
         m_cursor.SetHolding(0);
     m_feed.TellNewMoves(m_pDocument->GetRecord());
     UpdateCursorDescription();
-    if (m_onRecordChanged)
-        m_onRecordChanged();
 }
 
 void CChessView::SetAids(const BoardAids& aids)

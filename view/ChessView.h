@@ -2,6 +2,7 @@
 
 #include "rules/Notation.h"
 #include "session/DocumentView.h"
+#include "session/RecordListener.h"
 #include "view/BoardAids.h"
 #include "view/BoardCursor.h"
 #include "view/BoardGeometry.h"
@@ -12,7 +13,6 @@
 #include <QCursor>
 #include <QRegion>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 class CBoardNews;
@@ -27,12 +27,13 @@ class QPainter;
 // Enter picks up the piece under it as a press there does and the next one drops it at the
 // cursor as a release there does; Esc puts it down as a release off the board does. The cursor
 // ring shows only while the board has the keyboard and the cursor has been moved by key.
-class CChessView : public QWidget, public IDocumentView
+class CChessView : public QWidget, public IDocumentView, public IRecordListener
 {
 public:
-    // `pDocument` (not owned) outlives the view; `pbBeep` (not owned) is the application's
-    // Beep option, handed to the clocks. Spacing 48, no clocks yet. The pictures load when
-    // first needed: the piece strip at the first paint, the drag cursor at the first drag.
+    // `pDocument` (not owned) outlives the view, which listens to its record from here on;
+    // `pbBeep` (not owned) is the application's Beep option, handed to the clocks. Spacing 48, no
+    // clocks yet. The pictures load when first needed: the piece strip at the first paint, the drag
+    // cursor at the first drag.
     CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pParent = nullptr);
     ~CChessView() override;
 
@@ -52,8 +53,8 @@ public:
     void OnUpdate() override;
     // Hands `text` to the frame the view sits in (nothing when it sits in none).
     void SetMessageText(std::string_view text) override;
-    // The aids' marks follow the record, a new move is told to assistive technology, then
-    // m_onRecordChanged runs. A new game puts the cursor on the near side's general.
+    // The aids' marks follow the record and a new move is told to assistive technology. A new
+    // game puts the cursor on the near side's general.
     void OnRecordChanged() override;
 
     // The notation in which moves are told to assistive technology (the move list's).
@@ -115,8 +116,6 @@ public:
     // none), which the frame's status bar shows.
     AidMarks m_marks{};
     int m_nWarning = 0;
-    // Runs after every change of the document's record (the move list follows it).
-    std::function<void()> m_onRecordChanged;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

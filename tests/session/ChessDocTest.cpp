@@ -45,6 +45,7 @@ protected:
     ChessDocTest()
     {
         m_doc.SetView(&m_view);
+        m_doc.AddRecordListener(&m_view);
         m_view.m_pLog = &m_log;
         // Unscripted dialogs end as Cancel.
         m_script.m_onShow = [this](CDialog& dlg) {

@@ -60,6 +60,7 @@ protected:
     void SetUp() override
     {
         m_doc.SetView(&m_view);
+        m_doc.AddRecordListener(&m_view);
         m_dialogs.m_steps.push_back(PlayNetwork(true));
         m_doc.NewGame();
         ASSERT_EQ(m_doc.m_bNetReady, 1);
@@ -498,6 +499,7 @@ protected:
                 m_pPeer->disconnectFromHost();
         });
         m_doc.SetView(&m_view);
+        m_doc.AddRecordListener(&m_view);
     }
 
     void TearDown() override

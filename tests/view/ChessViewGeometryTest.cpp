@@ -124,3 +124,17 @@ TEST(ViewCommands, MovePieceAsksTheDocument)
     view.OnMovePiece();
     EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"EnterMove"}));
 }
+
+// The view follows the document's record from the moment it is made until it goes.
+TEST(ViewRecord, ListensFromItsMakingUntilItGoes)
+{
+    CStandInDocument doc;
+    {
+        CChessView view(&doc, nullptr);
+        EXPECT_EQ(doc.m_listeners, (std::vector<IRecordListener*>{&view}));
+        doc.StartGame();
+        EXPECT_EQ(view.Cursor().X(), 4) << "the new game's cursor on the near general";
+    }
+    EXPECT_TRUE(doc.m_listeners.empty());
+    doc.StartGame(); // nobody told
+}

@@ -3,6 +3,7 @@
 #include "rules/ChessGame.h"
 #include "rules/GameRecord.h"
 #include "session/DocumentView.h"
+#include "session/RecordListener.h"
 #include "session/ViewDocument.h"
 
 #include <functional>
@@ -47,8 +48,7 @@ public:
         if (!m_pGame->MovePiece(pPiece, x, y))
             return;
         m_record.AddMove(std::move(move));
-        if (m_pView)
-            m_pView->OnRecordChanged();
+        TellRecordChanged();
     }
     int HasSelection() const override { return m_pGame && m_pGame->m_pSelected; }
     void EnterMove() override { m_calls.push_back("EnterMove"); }
@@ -62,6 +62,14 @@ public:
     }
     const CChessGame* GetGame() const override { return m_pGame.get(); }
     const CGameRecord& GetRecord() const override { return m_record; }
+    void AddRecordListener(IRecordListener* pListener) override
+    {
+        m_listeners.push_back(pListener);
+    }
+    void RemoveRecordListener(IRecordListener* pListener) override
+    {
+        std::erase(m_listeners, pListener);
+    }
 
     // A game in the starting position, red at the bottom unless `bNearSideRed` is 0.
     void StartGame(int bNearSideRed = 1)
@@ -69,8 +77,7 @@ public:
         m_pGame = std::make_unique<CChessGame>(bNearSideRed);
         m_pGame->m_pView = m_pView;
         m_record.Clear();
-        if (m_pView)
-            m_pView->OnRecordChanged();
+        TellRecordChanged();
     }
     CChessPiece* PieceAt(int x, int y) const { return m_pGame->m_pBoard->GetPiece(x, y); }
 
@@ -79,8 +86,15 @@ public:
     IDocumentView* m_pView = nullptr;
     std::vector<std::string> m_calls;
     std::function<void()> m_onNewGame;
+    std::vector<IRecordListener*> m_listeners;
 
 private:
+    void TellRecordChanged()
+    {
+        const std::vector<IRecordListener*> listeners = m_listeners;
+        for (IRecordListener* pListener : listeners)
+            pListener->OnRecordChanged();
+    }
     void Record(const char* pszName, int x, int y)
     {
         m_calls.push_back(
