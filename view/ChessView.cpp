@@ -87,16 +87,7 @@ void CChessView::OnInitialUpdate()
     SetSpacing(bSmallScreen ? 36 : 48);
 
     // Made once: later updates leave the clocks where the first one put them.
-    if (!m_pFarClock) {
-        m_pFarClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
-        m_pFarClock->setGeometry(m_geometry.ClockRect(!m_geometry.m_bTurned));
-        m_pFarClock->show();
-        m_pNearClock = new CClock(ids::CLOCK_TIMER_ID, m_pbBeep, this);
-        m_pNearClock->setGeometry(m_geometry.ClockRect(m_geometry.m_bTurned));
-        m_pNearClock->show();
-        m_pFarClock->SetRed(!m_bNearSideRed);
-        m_pNearClock->SetRed(m_bNearSideRed);
-    }
+    m_clocks.Create(this, m_pbBeep, m_geometry, m_bNearSideRed);
 
     // The clocks are not zeroed here: a game kept through New Game keeps its times, and the
     // document resets them whenever it clears the board, before any new game starts.
@@ -113,25 +104,12 @@ void CChessView::InvalidatePoint(int x, int y, int nSize)
 
 void CChessView::SwitchClocks(int nNearSideToMove)
 {
-    if (!m_pFarClock)
-        return;
-    if (nNearSideToMove) {
-        m_pNearClock->Start();
-        m_pFarClock->Stop();
-    } else {
-        m_pFarClock->Start();
-        m_pNearClock->Stop();
-    }
+    m_clocks.Switch(nNearSideToMove);
 }
 
 void CChessView::ResetClocks()
 {
-    if (!m_pFarClock)
-        return;
-    m_pFarClock->Stop();
-    m_pFarClock->SetTime(0, 0, 0);
-    m_pNearClock->Stop();
-    m_pNearClock->SetTime(0, 0, 0);
+    m_clocks.Reset();
 }
 
 void CChessView::OnUpdate()
@@ -150,10 +128,7 @@ void CChessView::OnRecordChanged()
     if (pGame && m_pDocument->GetRecord().GetMoves().empty()) {
         // A new game: its near side may be of the other colour than the last one's.
         m_bNearSideRed = pGame->m_bNearSideRed;
-        if (m_pFarClock) {
-            m_pFarClock->SetRed(!m_bNearSideRed);
-            m_pNearClock->SetRed(m_bNearSideRed);
-        }
+        m_clocks.SetNearSideRed(m_bNearSideRed);
         m_cursor.SetHolding(0);
         m_cursor.MoveTo(
             pGame->m_pNearGeneral->m_nX, pGame->m_pNearGeneral->m_nY, m_cursor.IsMoved());
@@ -166,37 +141,22 @@ void CChessView::OnRecordChanged()
 
 void CChessView::SetAids(const BoardAids& aids)
 {
-    const bool bTurn = aids.bFlipBoard != m_aids.bFlipBoard;
-    m_aids = aids;
+    const bool bTurn = aids.bFlipBoard != m_aids.Aids().bFlipBoard;
+    m_aids.SetAids(aids);
     if (bTurn) {
         m_geometry.m_bTurned = aids.bFlipBoard;
         update();
-        if (m_pFarClock) {
-            const QRect upper = m_pFarClock->geometry();
-            m_pFarClock->setGeometry(m_pNearClock->geometry());
-            m_pNearClock->setGeometry(upper);
-        }
+        m_clocks.SwapPlaces();
     }
     UpdateAids();
 }
 
 void CChessView::UpdateAids()
 {
-    const CChessGame* pGame = m_pDocument->GetGame();
-    const AidMarks marks = ComputeAidMarks(m_aids, pGame, m_pDocument->GetRecord());
-    for (int x = 0; x < CChessBoard::kFiles; ++x) {
-        for (int y = 0; y < CChessBoard::kRanks; ++y) {
-            const auto i = static_cast<std::size_t>(AidMarkIndex(x, y));
-            if (marks[i] != m_marks[i])
-                InvalidatePoint(x, y, CChessPiece::GetImageSize());
-        }
-    }
-    m_marks = marks;
-    const int nWarning = AttackWarning(m_aids, pGame);
-    if (nWarning != m_nWarning) {
-        m_nWarning = nWarning;
+    const bool bWarningChanged = m_aids.Update(m_pDocument->GetGame(), m_pDocument->GetRecord(),
+        [this](int x, int y) { InvalidatePoint(x, y, CChessPiece::GetImageSize()); });
+    if (bWarningChanged)
         ShowMessageText();
-    }
 }
 
 bool CChessView::IsTargetOfSelection(int x, int y) const
@@ -218,8 +178,8 @@ void CChessView::ShowMessageText()
         return;
     // The document's news goes before Warn of Attack's word, which shows again once it is gone.
     QString strText = m_strDocumentText;
-    if (strText.isEmpty() && m_nWarning)
-        strText = TranslateString(m_nWarning);
+    if (strText.isEmpty() && m_aids.Warning())
+        strText = TranslateString(m_aids.Warning());
     pFrame->SetMessageText(strText);
 }
 
@@ -241,7 +201,7 @@ void CChessView::OnDraw(QPainter& painter, const QRegion& region)
     // The grid looks the same turned half a turn; drawn unturned it keeps every pixel.
     CBoardPainter::DrawBoard(painter, region, m_geometry.Unturned());
     m_painter.DrawPieces(painter, region, m_geometry, *m_pDocument);
-    CBoardPainter::DrawAids(painter, region, m_geometry, m_marks);
+    CBoardPainter::DrawAids(painter, region, m_geometry, m_aids.Marks());
     if (IsCursorShown())
         CBoardPainter::DrawCursor(painter, CursorSquare(), m_cursor.IsHolding());
     painter.restore();
@@ -284,7 +244,7 @@ void CChessView::OnLButtonDown(QPoint point)
     int x = 0;
     int y = 0;
     if (!PointFromPixel(point.x(), point.y(), &x, &y)) {
-        if (m_aids.bClickToMove && m_pDocument->HasSelection()) {
+        if (m_aids.Aids().bClickToMove && m_pDocument->HasSelection()) {
             PutDown();
             UpdateAids();
             UpdateCursorDescription();
@@ -302,7 +262,7 @@ void CChessView::OnLButtonDown(QPoint point)
 
 bool CChessView::PressAt(int x, int y)
 {
-    if (m_aids.bClickToMove && IsTargetOfSelection(x, y)) {
+    if (m_aids.Aids().bClickToMove && IsTargetOfSelection(x, y)) {
         m_pDocument->DropAt(x, y);
         return true;
     }
@@ -310,7 +270,7 @@ bool CChessView::PressAt(int x, int y)
     // take it there; with Click to Move such a press puts it down, as one anywhere else does.
     const CChessGame* pGame = m_pDocument->GetGame();
     const CChessPiece* pPressed = pGame ? pGame->m_pBoard->GetPiece(x, y) : nullptr;
-    if (m_aids.bClickToMove && pGame && pGame->m_pSelected && pPressed
+    if (m_aids.Aids().bClickToMove && pGame && pGame->m_pSelected && pPressed
         && pPressed->m_nSide != pGame->m_pSelected->m_nSide) {
         PutDown();
         return false;

@@ -8,6 +8,8 @@
 #include "view/BoardGeometry.h"
 #include "view/BoardPainter.h"
 #include "view/Clock.h"
+#include "view/ClockPair.h"
+#include "view/PlayingAids.h"
 #include "view/ScreenReaderFeed.h"
 
 #include <QCursor>
@@ -64,7 +66,9 @@ public:
     // turning the board repaints all of it and lets the clocks change places, so that each
     // side's clock stays level with its own half.
     void SetAids(const BoardAids& aids);
-    const BoardAids& GetAids() const { return m_aids; }
+    const BoardAids& GetAids() const { return m_aids.Aids(); }
+    // The aids' marks on each point now, and Warn of Attack's word.
+    const CPlayingAids& PlayingAids() const { return m_aids; }
 
     // The Move Piece command: the document's typed move.
     void OnMovePiece();
@@ -103,6 +107,10 @@ public:
     // The piece strip as loaded at the first paint, never altered.
     const QImage& Pieces() const { return m_painter.Pieces(); }
 
+    // The clocks (null until the first initial update).
+    CClock* FarClock() const { return m_clocks.Far(); }
+    CClock* NearClock() const { return m_clocks.Near(); }
+
     // The window was lost to the user (hidden, minimised, deactivated, or blocked by a modal
     // window): a drag ends as a release outside the board does, with no drop.
     void OnCancelMode();
@@ -110,12 +118,6 @@ public:
     int m_bButtonDown = 0;
     int m_bDragging = 0;
     QCursor m_hOldCursor;
-    CClock* m_pFarClock = nullptr; // owned as a Qt child of the view
-    CClock* m_pNearClock = nullptr; // owned as a Qt child of the view
-    // What the aids mark on each point now, and the string id of Warn of Attack's word (0:
-    // none), which the frame's status bar shows.
-    AidMarks m_marks{};
-    int m_nWarning = 0;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -134,7 +136,7 @@ private:
     void EndDrag();
 
     // The marks and the warning as the document's game now calls for; repaints the squares
-    // whose marks changed.
+    // whose marks changed, and the status text when the warning did.
     void UpdateAids();
     // The frame's status text: the document's, else Warn of Attack's word, else none.
     void ShowMessageText();
@@ -151,7 +153,6 @@ private:
     IViewDocument* m_pDocument;
     const int* m_pbBeep;
     std::optional<QCursor> m_dragCursor; // made at the first drag
-    BoardAids m_aids;
     int m_bPressMoved = 0; // this press moved the piece picked up; its release drops nothing
     QString m_strDocumentText; // the document's line for the status bar
     int m_bNearSideRed = 1; // of the last game, for the cursor's description without a game
@@ -159,4 +160,6 @@ private:
     CBoardPainter m_painter;
     CBoardCursor m_cursor;
     CScreenReaderFeed m_feed;
+    CPlayingAids m_aids;
+    CClockPair m_clocks;
 };

@@ -112,15 +112,15 @@ TEST(FramePlacement, LaterUpdateResizesTheFrameButKeepsTheClocksAndTheirTimes)
         const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(800, 600); });
         Update(frame, view);
     }
-    CClock* pFarClock = view.m_pFarClock;
+    CClock* pFarClock = view.FarClock();
     view.SwitchClocks(0);
     pFarClock->SetTime(0, 3, 0);
 
     const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1280, 1024); });
     Update(frame, view);
-    EXPECT_EQ(view.m_pFarClock, pFarClock);
-    EXPECT_EQ(view.m_pFarClock->geometry(), QRect(356, 104, 100, 30));
-    EXPECT_EQ(view.m_pNearClock->geometry(), QRect(356, 284, 100, 30));
+    EXPECT_EQ(view.FarClock(), pFarClock);
+    EXPECT_EQ(view.FarClock()->geometry(), QRect(356, 104, 100, 30));
+    EXPECT_EQ(view.NearClock()->geometry(), QRect(356, 284, 100, 30));
     EXPECT_EQ(frame.frameGeometry(), QRect(348, 196, 584, 632));
     EXPECT_EQ(pFarClock->Text(), "00:03:00") << "a game kept through New Game keeps its times";
     EXPECT_EQ(pFarClock->m_bRunning, 1);

@@ -373,7 +373,7 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
         notations.append(list.m_wndNotation->itemText(i));
     EXPECT_EQ(notations, c.notations);
     EXPECT_EQ(view.News()->Text().toStdString(), c.szLastMoveTold);
-    const CClock& nearClock = *view.m_pNearClock;
+    const CClock& nearClock = *view.NearClock();
     EXPECT_EQ(
         nearClock.AccessibleText(), QString::fromUtf8(c.szRedClockRunning).arg(nearClock.Text()));
 

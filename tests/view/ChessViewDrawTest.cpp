@@ -217,7 +217,7 @@ TEST_F(ViewDraw, ADarkThemeLeavesTheBoardAndTheClocksLight)
     doc.StartGame();
     QImage image(view.size(), QImage::Format_RGB32);
     view.render(&image);
-    const QImage clock = view.m_pNearClock->grab().toImage();
+    const QImage clock = view.NearClock()->grab().toImage();
     QApplication::setPalette(previous);
 
     EXPECT_TRUE(IsBackground(image, 100, 100)) << "between the lines";
@@ -378,8 +378,8 @@ TEST_F(ViewRepaint, AMoveRepaintsOnlyItsTwoSquaresAndSelectingNothing)
 TEST_F(ViewRepaint, ClockTicksDoNotRepaintTheBoard)
 {
     m_view.SwitchClocks(1);
-    m_view.m_pNearClock->SetTime(0, 0, 5);
-    m_view.m_pFarClock->Stop();
+    m_view.NearClock()->SetTime(0, 0, 5);
+    m_view.FarClock()->Stop();
     EXPECT_TRUE(PaintedNow().isEmpty());
 }
 
@@ -388,7 +388,7 @@ TEST_F(ViewRepaint, DocumentUpdateRepaintsEverything)
     m_view.OnUpdate();
     // The clocks paint all of their own pixels, so the board under them is left alone.
     EXPECT_EQ(PaintedNow(),
-        QRegion(m_view.rect()) - m_view.m_pFarClock->geometry() - m_view.m_pNearClock->geometry());
+        QRegion(m_view.rect()) - m_view.FarClock()->geometry() - m_view.NearClock()->geometry());
 }
 
 namespace {

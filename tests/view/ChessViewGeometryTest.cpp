@@ -84,19 +84,19 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
     const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
-    EXPECT_EQ(view.m_pFarClock, nullptr);
+    EXPECT_EQ(view.FarClock(), nullptr);
     doc.m_onNewGame = [&] {
-        ASSERT_NE(view.m_pFarClock, nullptr);
+        ASSERT_NE(view.FarClock(), nullptr);
         EXPECT_EQ(doc.m_pView, &view);
-        EXPECT_EQ(view.m_pFarClock->Text(), "00:00:00");
-        EXPECT_EQ(view.m_pNearClock->Text(), "00:00:00");
+        EXPECT_EQ(view.FarClock()->Text(), "00:00:00");
+        EXPECT_EQ(view.NearClock()->Text(), "00:00:00");
     };
     view.OnInitialUpdate();
     EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"SetView", "NewGame"}));
-    EXPECT_EQ(view.m_pFarClock->geometry(), QRect(464, 128, 100, 30));
-    EXPECT_EQ(view.m_pNearClock->geometry(), QRect(464, 368, 100, 30));
-    EXPECT_EQ(view.m_pFarClock->m_nTimerID, ids::CLOCK_TIMER_ID);
-    EXPECT_EQ(view.m_pNearClock->parentWidget(), &view);
+    EXPECT_EQ(view.FarClock()->geometry(), QRect(464, 128, 100, 30));
+    EXPECT_EQ(view.NearClock()->geometry(), QRect(464, 368, 100, 30));
+    EXPECT_EQ(view.FarClock()->m_nTimerID, ids::CLOCK_TIMER_ID);
+    EXPECT_EQ(view.NearClock()->parentWidget(), &view);
 }
 
 TEST(ViewClocks, SwitchAndResetFollowTheSideToMove)
@@ -106,15 +106,15 @@ TEST(ViewClocks, SwitchAndResetFollowTheSideToMove)
     view.SwitchClocks(1); // before the clocks exist: nothing
     view.OnInitialUpdate();
     view.SwitchClocks(1);
-    EXPECT_EQ(view.m_pNearClock->m_bRunning, 1);
-    EXPECT_EQ(view.m_pFarClock->m_bRunning, 0);
+    EXPECT_EQ(view.NearClock()->m_bRunning, 1);
+    EXPECT_EQ(view.FarClock()->m_bRunning, 0);
     view.SwitchClocks(0);
-    EXPECT_EQ(view.m_pNearClock->m_bRunning, 0);
-    EXPECT_EQ(view.m_pFarClock->m_bRunning, 1);
-    view.m_pFarClock->SetTime(1, 2, 3);
+    EXPECT_EQ(view.NearClock()->m_bRunning, 0);
+    EXPECT_EQ(view.FarClock()->m_bRunning, 1);
+    view.FarClock()->SetTime(1, 2, 3);
     view.ResetClocks();
-    EXPECT_EQ(view.m_pFarClock->m_bRunning, 0);
-    EXPECT_EQ(view.m_pFarClock->Text(), "00:00:00");
+    EXPECT_EQ(view.FarClock()->m_bRunning, 0);
+    EXPECT_EQ(view.FarClock()->Text(), "00:00:00");
 }
 
 TEST(ViewCommands, MovePieceAsksTheDocument)
