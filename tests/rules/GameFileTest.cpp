@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, GameFileDialect,
             "1.炮二平五 1... 马8进7\n2.马二进三 2...车9平8 1-0", kOpening4, "1-0"},
         DialectCase{"CommentsAnnotationsAndVariations",
             "[Event \"x\"]\n{opening} 1. 炮二平五! {centre} 马8进7?! $1 ; the usual\n"
-            "(1... 炮8平5 (2. 马二进三 {a (bracket) inside}) 2. 马八进七) "
+            "(1... 炮8平5 (2. 马二进三 {a bracket) inside}) 2. 马八进七) "
             "2. 马二进三 $14 (2. 马八进七 ; ) in a comment\n) 车9平8 0-1",
             kOpening4, "0-1"},
         DialectCase{
@@ -219,8 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, GameFileDialect,
             kOpening4, "*"},
         DialectCase{
             "EitherColoursNumerals", "1. 炮2平5 马八进七 2. 马2进3 车九平八 *", kOpening4, "*"},
-        DialectCase{"EitherColoursNames", "1. 卒七进一 兵7进1 2. 象三进五 相3进5 *",
-            "c3c4 g6g5 g0e2 c9e7", "*"},
+        DialectCase{"EitherColoursNames",
+            "1. 卒七进一 兵7进1 2. 象三进五 相3进5 3. 士四进五 仕4进5 4. 将五平四 帅5平4 *",
+            "c3c4 g6g5 g0e2 c9e7 f0e1 d9e8 e0f0 e9d9", "*"},
         DialectCase{"ByteOrderMarkAndCrLf",
             "\xEF\xBB\xBF[Event \"x\"]\r\n[Format \"Chinese\"]\r\n\r\n1. 炮二平五 马8进7\r\n"
             "2. 马二进三 车9平8\r\n*\r\n",
@@ -232,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, GameFileDialect,
         DialectCase{"FenStart",
             "[FEN \"3k5/9/9/9/9/9/R8/R8/9/5K3 b - - 0 1\"]\n1... 将4平5 2. 前车进六 *", "d9e9 a3a9",
             "*"},
+        DialectCase{"FourSoldiersOnAFileCountedInWords",
+            "[FEN \"3k5/9/9/9/9/4p4/4p4/4p4/4p4/5K3 b - - 0 1\"]\n1... 一卒平4 *", "e1d1", "*"},
         DialectCase{"WonByTakingTheGeneral",
             "[FEN \"4k4/9/9/9/9/9/9/9/R8/3K5 w - - 0 1\"]\n1. 车九进八 将5平6 2. 车九平四 1-0",
             "a1a9 e9f9 a9f9", "1-0"},
