@@ -93,6 +93,7 @@ constexpr std::array<std::string_view, 7> kRedNames = {"帅", "仕", "相", "马
 constexpr std::array<std::string_view, 7> kBlackNames = {"将", "士", "象", "马", "车", "炮", "卒"};
 constexpr std::array<std::string_view, 9> kChineseNumerals
     = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+constexpr std::array<std::string_view, 9> kDigits = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr std::array<std::string_view, 9> kFullWidthDigits
     = {"１", "２", "３", "４", "５", "６", "７", "８", "９"};
 
@@ -127,8 +128,6 @@ std::string NormalChinese(std::string_view text, bool bRed)
             normal = "进";
         else if (ch == "後")
             normal = "后";
-        static constexpr std::array<std::string_view, 9> kDigits
-            = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
         if (const int nValue = NumeralValue(ch); nValue > 0 && (i == 1 || i == 3))
             normal = (bRed ? kChineseNumerals : kDigits)[static_cast<std::size_t>(nValue - 1)];
         strNormal += normal;
