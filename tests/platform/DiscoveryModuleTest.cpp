@@ -3,6 +3,7 @@
 #include "tests/support/DiscoverySupport.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/ProcessMaps.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "platform/DiscoveryModule.h"
 #include "tests/support/DiscoverySupport.h"
 #include "tests/support/EventLoop.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QProcess>
 #include <algorithm>
@@ -79,7 +80,9 @@ TEST_F(AvahiDiscovery, TheOtherMachineFindsThePlayerWithAddressPortAndNameUntilW
         CDiscoveryRecord announced;
         const auto pBrowser = Browse('b', browsed);
         const auto pPublisher = Announce(++nPort, c.strPlayer, announced);
-        ASSERT_TRUE(ProcessEventsUntil([&] { return browsed.Found(c.strName); }));
+        // The other machine may hear of it before this one's daemon says it is established.
+        ASSERT_TRUE(ProcessEventsUntil(
+            [&] { return browsed.Found(c.strName) && !announced.published.empty(); }));
         EXPECT_EQ(announced.published, std::vector<QString>{c.strName});
         EXPECT_EQ(pPublisher->PublishedName(), c.strName);
         const DiscoveredPlayer player = *browsed.Found(c.strName);
