@@ -1,6 +1,5 @@
 #include "AvahiLink.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QTimer>
@@ -40,21 +39,9 @@ CAvahiLink::CAvahiLink(std::function<void()> onGone)
     const QString strService = QString::fromLatin1(avahi::kService);
     m_pWatcher = std::make_unique<QDBusServiceWatcher>(
         strService, m_connection, QDBusServiceWatcher::WatchForUnregistration);
+    // Where no daemon has the name, the bus itself refuses every call, in a few milliseconds;
+    // a daemon that leaves is seen here.
     connect(m_pWatcher.get(), &QDBusServiceWatcher::serviceUnregistered, this, &CAvahiLink::Fail);
-    // Watching first, then asking, so that a daemon leaving in between is not missed. The
-    // bus itself answers, in a few milliseconds, and never starts anything.
-    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
-        QStringLiteral("NameHasOwner"));
-    ask << strService;
-    auto* pWatcher
-        = new QDBusPendingCallWatcher(m_connection.asyncCall(ask, kCallTimeoutMs), m_pCalls.get());
-    connect(pWatcher, &QDBusPendingCallWatcher::finished, this, [this, pWatcher] {
-        pWatcher->deleteLater();
-        const QDBusMessage reply = pWatcher->reply();
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().value(0) != true)
-            Fail();
-    });
 }
 
 CAvahiLink::~CAvahiLink()

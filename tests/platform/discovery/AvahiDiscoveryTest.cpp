@@ -67,11 +67,13 @@ TEST_F(AvahiDiscovery, TheOtherMachineFindsThePlayerWithAddressPortAndNameUntilW
         QString strPlayer;
         QString strName; // what it is announced under
     };
-    // A DNS label holds 63 bytes: 21 three-byte characters.
-    const QString strLong = QString(40, QChar(0x738B)) + QStringLiteral("@machine-a");
+    // A DNS label holds 63 bytes: one byte and 20 three-byte characters, the next one cut off
+    // whole.
+    const QString strLong
+        = QStringLiteral("A") + QString(40, QChar(0x738B)) + QStringLiteral("@machine-a");
     const Case kCases[] = {
         {QStringLiteral("Wang Wei@machine-a"), QStringLiteral("Wang Wei@machine-a")},
-        {strLong, QString(21, QChar(0x738B))},
+        {strLong, QStringLiteral("A") + QString(20, QChar(0x738B))},
     };
     int nPort = 4101;
     for (const Case& c : kCases) {
@@ -190,6 +192,28 @@ TEST_F(AvahiDiscovery, ANewNameAtTheSameAddressAndPortIsARename)
     EXPECT_FALSE(Gone("Before@machine-a"));
     pRenamed.reset();
     EXPECT_TRUE(ProcessEventsUntil([&] { return Gone("After@machine-a"); }));
+}
+
+// Announced on both links, a player stays listed once, until it is gone from both.
+TEST_F(AvahiDiscovery, APlayerSeenOnTwoInterfacesIsOneEntryUntilGoneFromBoth)
+{
+    CDiscoveryRecord browsed;
+    const auto pBrowser = Browse('b', browsed);
+    QProcess both;
+    ASSERT_TRUE(AnnounceElsewhere(both, 'a', QStringLiteral("Both@machine-a"), 4161));
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return browsed.Found(QStringLiteral("Both@machine-a")); }));
+    QProcess down;
+    sandbox::Start(down, 'b', QStringLiteral("ip"),
+        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("net1"),
+            QStringLiteral("down")});
+    ASSERT_TRUE(down.waitForFinished(5000));
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(browsed.gone.empty());
+    EXPECT_EQ(browsed.found.size(), 1u);
+    End(both);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !browsed.gone.empty(); }));
+    EXPECT_EQ(browsed.gone, std::vector<QString>{QStringLiteral("Both@machine-a")});
 }
 
 TEST_F(AvahiDiscovery, ADaemonThatStopsMakesBothUnavailable)

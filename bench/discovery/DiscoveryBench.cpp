@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     noDaemonCall.Print("no daemon: inside the call that makes it");
 
     if (const QString strWhy = sandbox::UnavailableReason(); !strWhy.isEmpty()) {
-        std::printf("no two machines (%s): run through bench/platform/discovery-bench\n",
+        std::printf("no two machines (%s): run through bench/discovery/discovery-bench\n",
             qPrintable(strWhy));
         return 0;
     }
