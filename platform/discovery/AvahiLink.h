@@ -36,12 +36,12 @@ class CAvahiLink final : public QObject
 public:
     using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
 
-    // Connects at once; `onGone` runs from the event loop when there is no bus, when Avahi does
-    // not own its name there, or when it leaves, and at most once.
+    // Connects at once; `onGone` runs from the event loop, at most once: when there is no bus,
+    // when a call finds no Avahi there (or fails otherwise, unless its caller handles that),
+    // or when Avahi leaves the bus.
     explicit CAvahiLink(std::function<void()> onGone);
     ~CAvahiLink() override;
 
-    bool IsGone() const { return m_bGone; }
     // Calls `strMethod` of Avahi's object `strPath`; `onReply` gets the reply, `onError` (or
     // the link's end, when it is empty) an error, each only while the link lives.
     void Call(const QString& strPath, const char* szInterface, const char* szMethod,
