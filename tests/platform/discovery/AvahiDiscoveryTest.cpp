@@ -155,7 +155,8 @@ TEST_F(AvahiDiscovery, AnnouncementsOfAnotherProtocolAreNotListed)
     QProcess ours;
     ASSERT_TRUE(AnnounceElsewhere(other, 'b', QStringLiteral("Other@machine-b"), 4131,
         {QStringLiteral("txtvers=1"), QStringLiteral("proto=2")}));
-    ASSERT_TRUE(AnnounceElsewhere(older, 'b', QStringLiteral("Bare@machine-b"), 4132, {}));
+    ASSERT_TRUE(AnnounceElsewhere(
+        older, 'b', QStringLiteral("Bare@machine-b"), 4132, {QStringLiteral("txtvers=1")}));
     ASSERT_TRUE(AnnounceElsewhere(ours, 'b', QStringLiteral("Ours@machine-b"), 4133));
     ASSERT_TRUE(
         ProcessEventsUntil([&] { return browsed.Found(QStringLiteral("Ours@machine-b")); }));
@@ -203,14 +204,18 @@ TEST_F(AvahiDiscovery, APlayerSeenOnTwoInterfacesIsOneEntryUntilGoneFromBoth)
     ASSERT_TRUE(AnnounceElsewhere(both, 'a', QStringLiteral("Both@machine-a"), 4161));
     ASSERT_TRUE(
         ProcessEventsUntil([&] { return browsed.Found(QStringLiteral("Both@machine-a")); }));
-    QProcess down;
-    sandbox::Start(down, 'b', QStringLiteral("ip"),
-        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("net1"),
-            QStringLiteral("down")});
-    ASSERT_TRUE(down.waitForFinished(5000));
-    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(1500));
-    EXPECT_TRUE(browsed.gone.empty());
-    EXPECT_EQ(browsed.found.size(), 1u);
+    // Taken off one link and put back: seen again there, still one entry.
+    for (const char* szState : {"down", "up"}) {
+        SCOPED_TRACE(szState);
+        QProcess link;
+        sandbox::Start(link, 'b', QStringLiteral("ip"),
+            {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("net1"),
+                QString::fromLatin1(szState)});
+        ASSERT_TRUE(link.waitForFinished(5000));
+        ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(2500));
+        EXPECT_TRUE(browsed.gone.empty());
+        EXPECT_EQ(browsed.found.size(), 1u);
+    }
     End(both);
     ASSERT_TRUE(ProcessEventsUntil([&] { return !browsed.gone.empty(); }));
     EXPECT_EQ(browsed.gone, std::vector<QString>{QStringLiteral("Both@machine-a")});
