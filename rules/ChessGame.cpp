@@ -1,5 +1,6 @@
 #include "ChessGame.h"
 
+#include "BoardLayout.h"
 #include "MoveText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
@@ -55,6 +56,36 @@ CChessGame::CChessGame(int bNearSideRed)
     }
     m_pNearGeneral = m_pieces.GetAt(0);
     m_pFarGeneral = m_pieces.GetAt(16);
+}
+
+std::unique_ptr<CChessGame> CChessGame::FromLayout(const BoardLayout& layout, int bNearSideRed)
+{
+    if (!CheckLayout(layout).empty())
+        return nullptr;
+    return std::make_unique<CChessGame>(LayoutKey{}, layout, bNearSideRed);
+}
+
+CChessGame::CChessGame(LayoutKey, const BoardLayout& layout, int bNearSideRed)
+    : m_pBoard(std::make_unique<CChessBoard>())
+    , m_nSideToMove((layout.bRedToMove != 0) == (bNearSideRed != 0) ? kNearSide : kFarSide)
+    , m_bNearSideRed(bNearSideRed)
+{
+    const bool bNearRed = bNearSideRed != 0;
+    for (int nSide : {kNearSide, kFarSide}) {
+        for (int nKind = CGeneral::kKind; nKind <= CSoldier::kKind; ++nKind) {
+            for (const PlacedPiece& placed : layout.pieces) {
+                const int nPlacedSide = (placed.bRed != 0) == bNearRed ? kNearSide : kFarSide;
+                if (nPlacedSide != nSide || placed.nKind != nKind)
+                    continue;
+                CChessPiece* pPiece
+                    = m_pieces.AddTail(MakePiece(nKind, nSide, placed.bRed ? 1 : 0));
+                PlacePiece(pPiece, bNearRed ? placed.x : MirrorX(placed.x),
+                    bNearRed ? placed.y : MirrorY(placed.y));
+                if (nKind == CGeneral::kKind)
+                    (nSide == kNearSide ? m_pNearGeneral : m_pFarGeneral) = pPiece;
+            }
+        }
+    }
 }
 
 CChessGame::~CChessGame()

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class IBoardView;
+struct BoardLayout;
 
 // One game in progress: board and pieces, whose turn it is, the piece picked up by the last
 // mouse press, and whether the game is over. Every move, whatever its source, is made by
@@ -19,6 +20,10 @@ public:
     // nonzero; red moves first. No repaint is requested.
     explicit CChessGame(int bNearSideRed);
     ~CChessGame();
+    // A game from `layout` (red frame), which side moves taken from it; the pieces are listed
+    // near side first and by kind, as the starting position lists them. Null when CheckLayout
+    // refuses the layout. No repaint is requested.
+    static std::unique_ptr<CChessGame> FromLayout(const BoardLayout& layout, int bNearSideRed);
     CChessGame(const CChessGame&) = delete;
     CChessGame& operator=(const CChessGame&) = delete;
 
@@ -67,6 +72,16 @@ public:
     CChessPiece* m_pSelected = nullptr;
     IBoardView* m_pView = nullptr; // not owned
     int m_bGameOver = 0;
+
+private:
+    // Lets only FromLayout, which checks the layout first, reach the constructor below.
+    struct LayoutKey
+    {
+        explicit LayoutKey() = default;
+    };
+
+public:
+    CChessGame(LayoutKey, const BoardLayout& layout, int bNearSideRed);
 
 private:
     // IsLegalMove for a step of the right shape: the destination, the obstruction and the

@@ -1,5 +1,7 @@
 #include "GameRecord.h"
 
+#include "Fen.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -93,8 +95,16 @@ private:
 
 void CGameRecord::Clear()
 {
+    m_start.reset();
     m_moves.clear();
     m_result = GameResult::Unfinished;
+}
+
+void CGameRecord::SetStart(const BoardLayout& start)
+{
+    Clear();
+    if (WriteFen(start) != kOpeningFen)
+        m_start = start;
 }
 
 void CGameRecord::AddMove(NotatedMove move)
@@ -119,8 +129,11 @@ std::string_view CGameRecord::GetResultText() const
 
 std::string CGameRecord::GetLine(int nLine, MoveNotation notation) const
 {
-    const auto nFirst = static_cast<std::size_t>(nLine) * 2;
-    std::string strLine = std::to_string(nLine + 1) + ". " + m_moves.at(nFirst).Text(notation);
+    const std::string strNumber = std::to_string(FirstMoveNumber() + nLine);
+    if (nLine == 0 && BlackMovesFirst())
+        return strNumber + "... " + m_moves.at(0).Text(notation);
+    const auto nFirst = static_cast<std::size_t>(nLine) * 2 - BlackMovesFirst();
+    std::string strLine = strNumber + ". " + m_moves.at(nFirst).Text(notation);
     if (nFirst + 1 < m_moves.size())
         strLine += ' ' + m_moves[nFirst + 1].Text(notation);
     return strLine;
@@ -150,6 +163,10 @@ std::string CGameRecord::ToPgn(const PgnTags& tags, MoveNotation notation) const
     AppendTag(strOut, "Black", TagValue(tags.strBlack));
     AppendTag(strOut, "Result", GetResultText());
     AppendTag(strOut, "Format", notation == MoveNotation::Chinese ? "Chinese" : "ICCS");
+    if (m_start) {
+        AppendTag(strOut, "SetUp", "1");
+        AppendTag(strOut, "FEN", WriteFen(*m_start));
+    }
     strOut += '\n';
 
     CLineFiller filler(strOut);
@@ -158,8 +175,13 @@ std::string CGameRecord::ToPgn(const PgnTags& tags, MoveNotation notation) const
         std::string strItem = notation == MoveNotation::Chinese
             ? move.strChinese
             : PgnCoordinateNotation(move.redFrame);
-        if (i % 2 == 0)
-            strItem = std::to_string(i / 2 + 1) + ". " + strItem;
+        // The place of the move in its pair, counting a pair's red move first.
+        const std::size_t nPlace = i + BlackMovesFirst();
+        const std::string strNumber = std::to_string(FirstMoveNumber() + nPlace / 2);
+        if (nPlace % 2 == 0)
+            strItem = strNumber + ". " + strItem;
+        else if (i == 0)
+            strItem = strNumber + "... " + strItem;
         filler.Add(strItem);
     }
     filler.Add(GetResultText());

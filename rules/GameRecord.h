@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BoardLayout.h"
 #include "Notation.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +28,10 @@ struct PgnTags
     std::string strBlack;
 };
 
-// The moves of one game from the starting position, red's first, in both notations, and its
-// result. Moves are numbered in pairs as players write them: "1. 炮二平五 马8进7".
+// The moves of one game from its start, the opening unless a start position was set, in both
+// notations, and its result. Moves are numbered in pairs as players write them: "1. 炮二平五
+// 马8进7"; from a start with black to move the first pair holds black's move alone ("1... 马8进7")
+// and the numbers count on from the start position's move number.
 //
 // The game file (PGN, UTF-8, lines ending in "\n"):
 //   [Game "Chinese Chess"]
@@ -38,6 +42,8 @@ struct PgnTags
 //   [Black "?"]
 //   [Result "*"]
 //   [Format "Chinese"]             ("ICCS" for coordinate notation, written "H2-E2")
+//   [SetUp "1"]                    (these two only for a game that did not start from the
+//   [FEN "<the start position>"]    opening)
 //   <empty line>
 //   1. 炮二平五 马8进7 2. 马二进三 车9平8 *
 //   <empty line>
@@ -48,8 +54,13 @@ struct PgnTags
 class CGameRecord
 {
 public:
-    // Forgets every move; the result becomes unfinished.
+    // Forgets every move and the start position; the result becomes unfinished.
     void Clear();
+
+    // Clear, then the game starts from `start` (kept only when it is not the opening).
+    void SetStart(const BoardLayout& start);
+    // The start position; none for the opening.
+    const std::optional<BoardLayout>& GetStart() const { return m_start; }
 
     // Appends a move that MovePiece has carried out (or that won the game). A move onto a
     // general decides the result for the mover's colour.
@@ -61,9 +72,14 @@ public:
     std::string_view GetResultText() const;
 
     const std::vector<NotatedMove>& GetMoves() const { return m_moves; }
-    // Numbered lines, one per pair of moves; the last one may hold red's move alone.
-    int GetLineCount() const { return static_cast<int>((m_moves.size() + 1) / 2); }
-    // Line `nLine` (0 is "1. ..."): the number, a dot, then the moves separated by a space.
+    // Numbered lines, one per pair of moves; the last one may hold red's move alone, the first
+    // black's alone.
+    int GetLineCount() const
+    {
+        return static_cast<int>((m_moves.size() + BlackMovesFirst() + 1) / 2);
+    }
+    // Line `nLine` (0 is "1. ..."): the number, a dot, then the moves separated by a space;
+    // a first line of black's move alone has three dots.
     std::string GetLine(int nLine, MoveNotation notation) const;
 
     // The record as the user copies it: every numbered line followed by "\n", and once the
@@ -74,6 +90,10 @@ public:
     std::string ToPgn(const PgnTags& tags, MoveNotation notation) const;
 
 private:
+    std::size_t BlackMovesFirst() const { return m_start && !m_start->bRedToMove ? 1 : 0; }
+    int FirstMoveNumber() const { return m_start ? m_start->nMoveNumber : 1; }
+
+    std::optional<BoardLayout> m_start;
     std::vector<NotatedMove> m_moves;
     GameResult m_result = GameResult::Unfinished;
 };

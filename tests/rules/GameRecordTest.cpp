@@ -3,8 +3,8 @@
 #include "rules/GameRecord.h"
 
 #include "rules/ChessGame.h"
+#include "rules/NotationReader.h"
 #include "tests/support/GamePosition.h"
-#include "tests/support/NotationReader.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -110,7 +110,7 @@ TEST(GameRecord, TagsEscapeQuotesAndMarkWhatIsUnknown)
 int Columns(std::string_view line)
 {
     int nColumns = 0;
-    for (std::string_view ch : notation_reader::Characters(line))
+    for (std::string_view ch : Utf8Characters(line))
         nColumns += ch.size() == 1 ? 1 : 2;
     return nColumns;
 }

@@ -4,8 +4,8 @@
 #include "rules/Notation.h"
 
 #include "rules/ChessGame.h"
+#include "rules/NotationReader.h"
 #include "tests/support/GamePosition.h"
-#include "tests/support/NotationReader.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -197,7 +197,7 @@ TEST(Notation, EveryLegalMoveOfRandomGamesReadsBack)
                 const int y = MirrorY(move.y);
                 ASSERT_EQ(ChineseNotation(blackBelow, pTurned, x, y), strChinese);
                 ASSERT_EQ(CoordinateNotation(blackBelow, pTurned, x, y), strCoordinate);
-                ++prefixesMet[std::string(notation_reader::Characters(strChinese)[0])];
+                ++prefixesMet[std::string(Utf8Characters(strChinese)[0])];
             }
             const BoardMove& move
                 = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];

@@ -1,39 +1,11 @@
-#pragma once
+#include "NotationReader.h"
 
-#include "rules/ChessGame.h"
+#include "ChessGame.h"
 
 #include <array>
 #include <cstdlib>
-#include <optional>
-#include <string_view>
-#include <vector>
 
-// Readers of the two notations, written apart from the writers in rules/: each gives the one
-// legal move of side `nSide` (1 near, 0 far) that a text names, or nothing when the text
-// names no legal move or is not in the form a position calls for (a plain file where two
-// pieces share it, 前/后 where the file would do, and the like).
-
-struct BoardMove
-{
-    const CChessPiece* pPiece;
-    int x, y; // in the game's frame
-    bool operator==(const BoardMove&) const = default;
-};
-
-namespace notation_reader {
-
-// The UTF-8 characters of `text`, one view each.
-inline std::vector<std::string_view> Characters(std::string_view text)
-{
-    std::vector<std::string_view> chars;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t nLength = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        chars.push_back(text.substr(i, nLength));
-        i += nLength;
-    }
-    return chars;
-}
+namespace {
 
 template <std::size_t N>
 int IndexIn(const std::array<std::string_view, N>& table, std::string_view ch)
@@ -45,12 +17,12 @@ int IndexIn(const std::array<std::string_view, N>& table, std::string_view ch)
     return -1;
 }
 
-inline bool IsRedSide(const CChessGame& game, int nSide)
+bool IsRedSide(const CChessGame& game, int nSide)
 {
     return (nSide == 1) == (game.m_bNearSideRed != 0);
 }
 
-inline std::optional<BoardMove> CheckedMove(
+std::optional<BoardMove> CheckedMove(
     const CChessGame& game, int nSide, const CChessPiece* pPiece, int x, int y)
 {
     if (!pPiece || pPiece->m_nSide != nSide || !CChessBoard::IsOnBoard(x, y)
@@ -59,11 +31,21 @@ inline std::optional<BoardMove> CheckedMove(
     return BoardMove{pPiece, x, y};
 }
 
-} // namespace notation_reader
+} // namespace
 
-// "h2e2": red-frame points.
-inline std::optional<BoardMove> ReadCoordinate(
-    const CChessGame& game, int nSide, std::string_view text)
+std::vector<std::string_view> Utf8Characters(std::string_view text)
+{
+    std::vector<std::string_view> chars;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t nLength = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        chars.push_back(text.substr(i, nLength));
+        i += nLength;
+    }
+    return chars;
+}
+
+std::optional<BoardMove> ReadCoordinate(const CChessGame& game, int nSide, std::string_view text)
 {
     if (text.size() != 4)
         return std::nullopt;
@@ -77,15 +59,12 @@ inline std::optional<BoardMove> ReadCoordinate(
         for (std::size_t i = 0; i < 4; ++i)
             points[i] = (i % 2 == 0 ? 8 : 9) - points[i];
     }
-    return notation_reader::CheckedMove(
+    return CheckedMove(
         game, nSide, game.m_pBoard->GetPiece(points[0], points[1]), points[2], points[3]);
 }
 
-// "炮二平五", "前车进二", "三卒平4", "后3平4" ...
-inline std::optional<BoardMove> ReadChinese(
-    const CChessGame& game, int nSide, std::string_view text)
+std::optional<BoardMove> ReadChinese(const CChessGame& game, int nSide, std::string_view text)
 {
-    using namespace notation_reader;
     constexpr std::array<std::string_view, 7> kRedNames
         = {"帅", "仕", "相", "马", "车", "炮", "兵"};
     constexpr std::array<std::string_view, 7> kBlackNames
@@ -96,7 +75,7 @@ inline std::optional<BoardMove> ReadChinese(
         = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     constexpr int kSoldier = CSoldier::kKind;
 
-    const std::vector<std::string_view> chars = Characters(text);
+    const std::vector<std::string_view> chars = Utf8Characters(text);
     if (chars.size() != 4)
         return std::nullopt;
     const bool bRed = IsRedSide(game, nSide);
