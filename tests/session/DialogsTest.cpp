@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -896,6 +897,40 @@ TEST_F(ComputerGameTest, KeyboardReachesEveryChoice)
     EXPECT_EQ(nResult, ids::IDOK);
     EXPECT_EQ(dlgComputer.m_bPlayerRed, 0);
     EXPECT_EQ(dlgComputer.m_nLevel, 3);
+}
+
+// The level is remembered by its own name, not by the words it is shown in: chosen in one
+// language it comes back in another.
+TEST_F(ComputerGameTest, RemembersTheLevelWhateverTheLanguage)
+{
+    class CLoudTranslator final : public QTranslator
+    {
+    public:
+        QString translate(
+            const char* szContext, const char* szSource, const char*, int) const override
+        {
+            return qstrcmp(szContext, "EngineLevel") == 0 ? QString::fromLatin1(szSource).toUpper()
+                                                          : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    {
+        CLoudTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        CComputerGameDlg dlgComputer;
+        RunModal(dlgComputer, [](CDialog& dlg) {
+            EXPECT_EQ(TextOf(Control<QWidget>(dlg, ids::IDC_LEVEL + 3)), "&4 CLUB PLAYER");
+            ClickButton(dlg, ids::IDC_LEVEL + 3);
+            ClickButton(dlg, ids::IDOK);
+        });
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(Stored("Level"), "Club Player");
+    CComputerGameDlg dlgAgain;
+    RunModal(dlgAgain, [](CDialog& dlg) {
+        EXPECT_EQ(TextOf(Control<QWidget>(dlg, ids::IDC_LEVEL + 3)), "&4 Club Player");
+        ExpectShown(dlg, 1, 3);
+    });
 }
 
 // A level set by the caller beyond the list is shown as the nearest one, never read past it.
