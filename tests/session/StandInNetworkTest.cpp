@@ -37,6 +37,8 @@ public:
     void Abort() override { m_bConnected = false; }
     void Close(std::string_view lastWords) override
     {
+        if (m_pClosedWith)
+            *m_pClosedWith = std::string("closed:").append(lastWords);
         if (m_bConnected)
             *m_pSent += lastWords;
         m_bConnected = false;
@@ -58,6 +60,7 @@ public:
     }
 
     std::string* m_pSent = nullptr; // outlives the link
+    std::string* m_pClosedWith = nullptr; // what the link was closed with, when set
     bool m_bConnected = true;
 
 private:
@@ -221,6 +224,21 @@ TEST_F(StandInNetwork, TheAcceptorsStates)
     EXPECT_EQ(strSentSecond, "bclose.");
     EXPECT_EQ(probe.AcceptorState(), CAcceptor::State::Listening);
     EXPECT_TRUE(network.m_bAccepting);
+
+    // One who leaves while the question is open is let go of without the close text.
+    std::string strSentThird;
+    std::string strClosedWith;
+    auto pThird = std::make_unique<CStandInLink>();
+    pThird->m_pSent = &strSentThird;
+    pThird->m_pClosedWith = &strClosedWith;
+    CStandInLink& third = *pThird;
+    m_boxes.Clear();
+    m_boxes.OnShow(ids::IDP_ASK_RED, [&] { third.m_bConnected = false; });
+    network.m_pListener->Queue(std::move(pThird));
+    EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
+    EXPECT_EQ(strClosedWith, "closed:");
+    EXPECT_EQ(probe.AcceptorState(), CAcceptor::State::Listening);
+    EXPECT_FALSE(m_doc.GetGame());
 }
 
 } // namespace
