@@ -5,8 +5,8 @@
 #include <string_view>
 
 // What the document needs of the board view: the repaint of single squares (for the game),
-// the clocks, the repaint of the whole board, a line of news in the frame's status bar, and
-// news of the game's record.
+// the clocks, the repaint of the whole board and a line of news in the frame's status bar. News
+// of the game's record goes to the document's record listeners.
 class IDocumentView : public IBoardView
 {
 public:
@@ -19,8 +19,6 @@ public:
     // Shows `text` (UTF-8) in the frame's status bar in place of its idle prompt until the next
     // call; an empty text gives the idle prompt back.
     virtual void SetMessageText(std::string_view text) = 0;
-    // The document's record of the game gained a move or was cleared for a new game.
-    virtual void OnRecordChanged() = 0;
 
 protected:
     ~IDocumentView() = default;

@@ -6,6 +6,7 @@ class CChessGame;
 class CChessPiece;
 class CGameRecord;
 class IDocumentView;
+class IRecordListener;
 
 // What the board view needs of the document. Every operation does nothing (HasSelection
 // answers 0, the piece walk yields none) while no game runs.
@@ -34,6 +35,9 @@ public:
     virtual const CChessGame* GetGame() const = 0;
     // The moves of the game now running, or of the last one until the next starts.
     virtual const CGameRecord& GetRecord() const = 0;
+    // Listeners are told in the order they were added; a listener removes itself before it goes.
+    virtual void AddRecordListener(IRecordListener* pListener) = 0;
+    virtual void RemoveRecordListener(IRecordListener* pListener) = 0;
 
 protected:
     ~IViewDocument() = default;

@@ -157,9 +157,13 @@ CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pPa
     setFocusPolicy(Qt::StrongFocus);
     InstallBoardAccessibility();
     m_pNews = new CBoardNews(this);
+    m_pDocument->AddRecordListener(this);
 }
 
-CChessView::~CChessView() = default;
+CChessView::~CChessView()
+{
+    m_pDocument->RemoveRecordListener(this);
+}
 
 void CChessView::OnInitialUpdate()
 {

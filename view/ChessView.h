@@ -2,6 +2,7 @@
 
 #include "rules/Notation.h"
 #include "session/DocumentView.h"
+#include "session/RecordListener.h"
 #include "view/BoardAids.h"
 #include "view/Clock.h"
 
@@ -28,7 +29,7 @@ class QPainter;
 // Enter picks up the piece under it as a press there does and the next one drops it at the
 // cursor as a release there does; Esc puts it down as a release off the board does. The cursor
 // ring shows only while the board has the keyboard and the cursor has been moved by key.
-class CChessView : public QWidget, public IDocumentView
+class CChessView : public QWidget, public IDocumentView, public IRecordListener
 {
 public:
     // `pDocument` (not owned) outlives the view; `pbBeep` (not owned) is the application's

@@ -131,7 +131,7 @@ TEST_F(MoveList, FollowsDraggedTypedMovesAndKeepsTheFinishedGameUntilTheNext)
     Drag(m_app, {4, 2, 4, 6}); // red's cannon takes the centre soldier over its own
     Type("b(2,9)(4,7)"); // an elephant steps in front of its general
     Drag(m_app, {4, 6, 4, 9}); // and is the screen over which the cannon takes the general
-    EXPECT_FALSE(m_app.m_pDocument->m_pGame);
+    EXPECT_FALSE(m_app.m_pDocument->GetGame());
     const QStringList finished{QStringLiteral("1. 炮二平五 马8进7"),
         QStringLiteral("2. 马二进三 炮2进7"), QStringLiteral("3. 炮五进四 象3进5"),
         QStringLiteral("4. 炮五进三"), QStringLiteral("1-0")};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/DocumentView.h"
+#include "session/RecordListener.h"
 #include "tests/support/RecordingBoardView.h"
 
 #include <functional>
@@ -8,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-// The view as the document sees it: remembers what it was asked, in order.
-class CRecordingView final : public CRecordingBoard<IDocumentView>
+// The view as the document sees it, and a listener to its record: remembers what it was asked,
+// in order.
+class CRecordingView final : public CRecordingBoard<IDocumentView>, public IRecordListener
 {
 public:
     void SwitchClocks(int nNearSideToMove) override

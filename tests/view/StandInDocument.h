@@ -3,6 +3,7 @@
 #include "rules/ChessGame.h"
 #include "rules/GameRecord.h"
 #include "session/DocumentView.h"
+#include "session/RecordListener.h"
 #include "session/ViewDocument.h"
 
 #include <functional>
@@ -47,8 +48,7 @@ public:
         if (!m_pGame->MovePiece(pPiece, x, y))
             return;
         m_record.AddMove(std::move(move));
-        if (m_pView)
-            m_pView->OnRecordChanged();
+        TellRecordChanged();
     }
     int HasSelection() const override { return m_pGame && m_pGame->m_pSelected; }
     void EnterMove() override { m_calls.push_back("EnterMove"); }
@@ -62,6 +62,19 @@ public:
     }
     const CChessGame* GetGame() const override { return m_pGame.get(); }
     const CGameRecord& GetRecord() const override { return m_record; }
+    void AddRecordListener(IRecordListener* pListener) override
+    {
+        m_recordListeners.push_back(pListener);
+    }
+    void RemoveRecordListener(IRecordListener* pListener) override
+    {
+        std::erase(m_recordListeners, pListener);
+    }
+    void TellRecordChanged()
+    {
+        for (IRecordListener* pListener : std::vector(m_recordListeners))
+            pListener->OnRecordChanged();
+    }
 
     // A game in the starting position, red at the bottom unless `bNearSideRed` is 0.
     void StartGame(int bNearSideRed = 1)
@@ -69,14 +82,14 @@ public:
         m_pGame = std::make_unique<CChessGame>(bNearSideRed);
         m_pGame->m_pView = m_pView;
         m_record.Clear();
-        if (m_pView)
-            m_pView->OnRecordChanged();
+        TellRecordChanged();
     }
     CChessPiece* PieceAt(int x, int y) const { return m_pGame->m_pBoard->GetPiece(x, y); }
 
     std::unique_ptr<CChessGame> m_pGame;
     CGameRecord m_record;
     IDocumentView* m_pView = nullptr;
+    std::vector<IRecordListener*> m_recordListeners;
     std::vector<std::string> m_calls;
     std::function<void()> m_onNewGame;
 
