@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 
-INetworkModule* NetworkModule()
+namespace {
+
+NetworkModuleSource g_moduleSource;
+
+INetworkModule* LoadedNetworkModule()
 {
     using Entry = INetworkModule* (*)();
     static INetworkModule* const pNetwork = [] {
@@ -14,4 +18,18 @@ INetworkModule* NetworkModule()
         return pEntry ? pEntry() : nullptr;
     }();
     return pNetwork;
+}
+
+} // namespace
+
+INetworkModule* NetworkModule()
+{
+    return g_moduleSource ? g_moduleSource() : LoadedNetworkModule();
+}
+
+NetworkModuleSource SetNetworkModule(NetworkModuleSource source)
+{
+    NetworkModuleSource previous = std::move(g_moduleSource);
+    g_moduleSource = std::move(source);
+    return previous;
 }

@@ -6,16 +6,82 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 class QObject;
-class QTcpServer;
-class QTcpSocket;
+
+// A socket of the game's, as the program speaks of it: the listener that waits for partners, or
+// the link to one partner. A notification names its socket by this base.
+class INetSocket
+{
+public:
+    virtual ~INetSocket() = default;
+};
+
+// Runs on the user-interface thread with ids::FD_ACCEPT (a listener), ids::FD_READ or
+// ids::FD_CLOSE (a link). A socket may be destroyed from inside its own notification.
+using SocketNotify = std::function<void(int nEvent)>;
+
+// The connection to one partner. Destroying a link that was not closed drops the connection at
+// once, sending nothing.
+class IPartnerLink : public INetSocket
+{
+public:
+    // The one receiver of this link's notifications; an empty one stops them. FD_READ when
+    // bytes have arrived; FD_CLOSE when the connection has ended, was reset, or could not be
+    // made (in time).
+    virtual void SetNotify(SocketNotify notify) = 0;
+    // Starts connecting to `strAddress` (dotted IPv4) and `nPort` and returns at once; a
+    // connect not made within `nTimeoutMs` is given up.
+    virtual void Connect(const QString& strAddress, int nPort, int nTimeoutMs) = 0;
+    // Connected now.
+    virtual bool IsConnected() const = 0;
+    // Neither connected nor on the way: never connected, failed, or closed.
+    virtual bool IsClosed() const = 0;
+    // Takes in what has arrived by now, an end of the connection included, without waiting.
+    virtual void TakeInArrived() = 0;
+    virtual qint64 BytesAvailable() const = 0;
+    // Whatever has arrived, at most the read buffer's worth.
+    virtual std::string Read() = 0;
+    // The next byte without taking it, and taking it.
+    virtual std::optional<char> Peek() const = 0;
+    virtual void Skip() = 0;
+    // Writes `bytes` in one write and sends them on at once; nothing when not connected.
+    virtual void Send(std::string_view bytes) = 0;
+    // Drops the connection at once (a connect on the way included).
+    virtual void Abort() = 0;
+    // Ends the notifications, sends `lastWords` first when connected, and closes the connection
+    // once what is queued has been written. The link may be destroyed right after, also from
+    // inside its own notification: the socket under it goes when it is done.
+    virtual void Close(std::string_view lastWords = {}) = 0;
+};
+
+// A socket listening for partners. Each connection it queues holds at most the read buffer it
+// was given, so that one waiting behind a game cannot grow memory. Destroying it stops the
+// listening, and the queued connections go with it.
+class IPartnerListener : public INetSocket
+{
+public:
+    // The one receiver of FD_ACCEPT, once for each connection it queues.
+    virtual void SetNotify(SocketNotify notify) = 0;
+    // FD_ACCEPT from the event loop, for connections queued while accepting was paused.
+    virtual void PostAccept() = 0;
+    // Whether it listens, and on `strAddress` when one is given.
+    virtual bool IsListening(const QString& strAddress = {}) const = 0;
+    virtual int Port() const = 0;
+    // Pauses or resumes taking connections off the listen queue.
+    virtual void SetAccepting(bool bAccept) = 0;
+    virtual bool HasQueuedPartner() const = 0;
+    // The next queued connection, with what has arrived on it taken in; null when none.
+    virtual std::unique_ptr<IPartnerLink> TakeQueuedPartner() = 0;
+    // The unread bytes all queued connections hold together.
+    virtual qint64 QueuedBytes() const = 0;
+};
 
 // Everything the program asks of Qt Network, which lives in a module of its own
-// (platform/network) so that start-up does not load the network libraries: the document's
-// sockets are made, connected, watched and closed through it, and this machine's address is
-// looked up through it. The sockets are Qt's own objects; what they have from Qt Core (reading,
-// writing, their parent, deleteLater) is used on them directly.
+// (platform/network) so that start-up does not load the network libraries.
 class INetworkModule
 {
 public:
@@ -32,53 +98,15 @@ public:
     // `strText` as a dotted IPv4 address (spaces around it ignored); empty when it is none.
     virtual QString ParseIPv4(const QString& strText) = 0;
 
-    // ---- Listening ----
+    // ---- The game's sockets ----
 
-    // A socket listening on `strAddress` (dotted IPv4) and `nPort`; null with the system's
-    // reason in `strError` when it cannot listen there. Each connection it takes off the
-    // listen queue holds at most `nReadBufferSize` unread bytes from the start, so that one
-    // waiting behind a game cannot grow memory: its sender is held back by the connection.
-    virtual std::unique_ptr<QTcpServer> Listen(
+    // A listener on `strAddress` (dotted IPv4) and `nPort`; null with the system's reason in
+    // `strError` when it cannot listen there.
+    virtual std::unique_ptr<IPartnerListener> Listen(
         const QString& strAddress, int nPort, qint64 nReadBufferSize, QString& strError)
         = 0;
-    // Whether `server` listens, and on `strAddress` if one is given.
-    virtual bool IsListening(const QTcpServer& server, const QString& strAddress = {}) = 0;
-    // Pauses or resumes taking connections off the listen queue.
-    virtual void SetAccepting(QTcpServer& server, bool bAccept) = 0;
-    virtual bool HasPendingConnections(const QTcpServer& server) = 0;
-    // The next queued connection, owned by `server` until it is given another parent; or null.
-    virtual QTcpSocket* NextPendingConnection(QTcpServer& server) = 0;
-    virtual void Close(QTcpServer& server) = 0;
-    // Runs `onQueued` for each connection `server` queues, while `pContext` lives.
-    virtual void OnNewConnection(
-        QTcpServer& server, QObject* pContext, std::function<void()> onQueued)
-        = 0;
-
-    // ---- Connections ----
-
-    virtual std::unique_ptr<QTcpSocket> NewSocket() = 0;
-    virtual bool IsConnected(const QTcpSocket& socket) = 0;
-    // Neither connected nor on the way: never connected, failed, or closed.
-    virtual bool IsUnconnected(const QTcpSocket& socket) = 0;
-    virtual void SetReadBufferSize(QTcpSocket& socket, qint64 nBytes) = 0;
-    // Starts connecting to `strAddress` (dotted IPv4) and `nPort`; returns at once.
-    virtual void ConnectToHost(QTcpSocket& socket, const QString& strAddress, int nPort) = 0;
-    virtual void Abort(QTcpSocket& socket) = 0;
-    // Writes out what is queued, as far as the connection takes it now.
-    virtual void Flush(QTcpSocket& socket) = 0;
-    // Closes the connection once what is queued has been written.
-    virtual void DisconnectFromHost(QTcpSocket& socket) = 0;
-    // Takes in what has arrived, an end of the connection included, waiting `nMs` at most.
-    virtual void WaitForReadyRead(QTcpSocket& socket, int nMs) = 0;
-    virtual qint64 BytesAvailable(const QTcpSocket& socket) = 0;
-    // Each runs its function, while `pContext` lives, when `socket` has data to read, when its
-    // connection has ended, when it reports an error, and when its state changes.
-    virtual void OnReadyRead(QTcpSocket& socket, QObject* pContext, std::function<void()> on) = 0;
-    virtual void OnDisconnected(QTcpSocket& socket, QObject* pContext, std::function<void()> on)
-        = 0;
-    virtual void OnError(QTcpSocket& socket, QObject* pContext, std::function<void()> on) = 0;
-    virtual void OnStateChanged(QTcpSocket& socket, QObject* pContext, std::function<void()> on)
-        = 0;
+    // A link not yet connected, holding at most `nReadBufferSize` unread bytes.
+    virtual std::unique_ptr<IPartnerLink> NewLink(qint64 nReadBufferSize) = 0;
 
 protected:
     ~INetworkModule() = default;
@@ -87,3 +115,9 @@ protected:
 // The network module, loaded at the first call (the first network set-up); null when it cannot
 // be loaded, and the program then plays at one machine only.
 INetworkModule* NetworkModule();
+
+// Seam for tests: the module the program uses from now on, in place of the one loaded; returns
+// the one it replaces. A source answering null stands for a module that cannot be loaded; an
+// empty source restores the loaded module.
+using NetworkModuleSource = std::function<INetworkModule*()>;
+NetworkModuleSource SetNetworkModule(NetworkModuleSource source);

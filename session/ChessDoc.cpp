@@ -7,12 +7,10 @@
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <algorithm>
 #include <string>
 
 namespace {
-constexpr int kNearSide = 1;
 constexpr int kFarSide = 0;
 
 // The partner's text as the status bar shows it: without the '.' that ended it, and every
@@ -80,6 +78,7 @@ void CChessDoc::NewGame()
     EndGame();
     m_bLocal = dlg.m_bLocal;
     if (m_bLocal) {
+        m_pPartner = &m_localPartner;
         m_pGame = std::make_unique<CChessGame>(1);
         m_pGame->m_pView = m_pView;
         StartRecord();
@@ -284,7 +283,7 @@ void CChessDoc::RunCommand(std::function<void()> command)
 
 bool CChessDoc::IsLocalPlayersTurn() const
 {
-    return m_bLocal || m_pGame->m_nSideToMove == kNearSide;
+    return !m_pPartner->IsPartnersTurn(m_pGame->m_nSideToMove);
 }
 
 int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
@@ -292,14 +291,7 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
     const int nFromX = pPiece ? pPiece->m_nX : 0;
     const int nFromY = pPiece ? pPiece->m_nY : 0;
     // The partner hears of the move before this copy's views follow it.
-    const auto relay = [&] {
-        if (m_bLocal)
-            return;
-        // The wire speaks in red's frame; a black player's points are turned half round.
-        const MoveCoords move{nFromX, nFromY, x, y};
-        SendToPartner(
-            WriteMoveText(m_bLocalRed ? 'r' : 'b', m_bLocalRed ? move : MirrorMove(move)));
-    };
+    const auto relay = [&] { m_pPartner->TellOurMove({nFromX, nFromY, x, y}); };
     if (!m_pGame->IsLegalMove(pPiece, x, y) || !CallMovePiece(pPiece, x, y, relay))
         return 0;
     ClearRefusal();
@@ -338,14 +330,6 @@ void CChessDoc::StartRecord()
     TellRecordChanged();
 }
 
-void CChessDoc::TellRecordChanged()
-{
-    // A copy: a listener may remove itself while it is told.
-    const std::vector<IRecordListener*> listeners = m_recordListeners;
-    for (IRecordListener* pListener : listeners)
-        pListener->OnRecordChanged();
-}
-
 void CChessDoc::AddRecordListener(IRecordListener* pListener)
 {
     m_recordListeners.push_back(pListener);
@@ -354,4 +338,22 @@ void CChessDoc::AddRecordListener(IRecordListener* pListener)
 void CChessDoc::RemoveRecordListener(IRecordListener* pListener)
 {
     std::erase(m_recordListeners, pListener);
+}
+
+void CChessDoc::TellRecordChanged()
+{
+    // A copy: a listener may remove itself, or another, while it is told.
+    const std::vector<IRecordListener*> listeners = m_recordListeners;
+    for (IRecordListener* pListener : listeners) {
+        if (std::ranges::find(m_recordListeners, pListener) != m_recordListeners.end())
+            pListener->OnRecordChanged();
+    }
+}
+
+void CChessDoc::OnPartnerRefused(int nReason)
+{
+    if (!m_pView)
+        return;
+    m_bRefusalShown = 1;
+    m_pView->SetMessageText(TranslateMessage(nReason));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Acceptor.h"
+#include "Connector.h"
 #include "DocumentView.h"
 #include "GameDeferral.h"
-#include "MoveFramer.h"
+#include "NetworkPartner.h"
+#include "Partner.h"
 #include "RecordListener.h"
-#include "SocketNotifier.h"
+#include "RoleHost.h"
 #include "ViewDocument.h"
 #include "rules/ChessGame.h"
 #include "rules/GameRecord.h"
@@ -15,17 +18,16 @@
 #include <string_view>
 #include <vector>
 
-class QTcpServer;
-class QTcpSocket;
+class INetSocket;
 
 // The one document: it holds at most one game and decides how it is played, locally at one
 // board or over the network with one player on each of two machines. Every user action and
 // every text from the partner reaches the game through it; it gates who may act, relays
 // local moves to the partner, keeps the clocks in step with the turn and ends the game when
 // the game reports that it is over. What would end or replace the game while one of its
-// operations shows a message box waits in m_deferral; the sockets' signals reach it through
-// m_sockets.
-class CChessDoc : public IViewDocument
+// operations shows a message box waits in m_deferral. The other side of the board is
+// m_pPartner; the network roles that find a partner are m_acceptor and m_connector.
+class CChessDoc : public IViewDocument, private IPartnerHost, private IRoleHost
 {
 public:
     static constexpr int kDefaultPort = 4000;
@@ -56,12 +58,21 @@ public:
     void AddRecordListener(IRecordListener* pListener) override;
     void RemoveRecordListener(IRecordListener* pListener) override;
 
+    // Local play, or network play (set by the New Game dialog; the network game itself once
+    // a partner is found); the colour of this side in a network game; whether a network
+    // set-up has succeeded; this machine as the last set-up found it.
+    int IsLocal() const { return m_bLocal; }
+    int IsLocalRed() const { return m_bLocalRed; }
+    int IsNetReady() const { return m_bNetReady; }
+    const QString& GetIPAddress() const { return m_strIPAddress; }
+    int GetPort() const { return m_nPort; }
+
     // Starts the clock of the side to move, if a game runs.
     void ShowTurn();
     // Ends the game in progress: closes a network connection, deletes the game, repaints the
     // empty board and resets the clocks. Does nothing when no game runs. Asked for while the
     // game is showing a message box of its own, it waits until that operation has returned.
-    void EndGame();
+    void EndGame() override;
 
     // The received-move steps, for the text of one framed message from the partner; held
     // like RunWhenGameIdle while a game operation runs. The close text always ends the game
@@ -69,7 +80,7 @@ public:
     // turn, to a piece of the partner's side, when the rules allow it. Any other text in a
     // network game changes nothing and is named, with the reason, in the status bar until the
     // next move or game; nothing is sent back.
-    void ReceiveMove(std::string_view text);
+    void ReceiveMove(std::string_view text) override;
 
     // Runs `action` now, or, while a game operation is on the stack (it may be showing a
     // message box whose nested loop delivered the notification that asks for `action`),
@@ -100,20 +111,18 @@ public:
     bool OnUpdateNetworkConfig() const { return m_bNetReady != 0; }
     // One socket notification: `pSocket` the socket it is for, `nEvent` FD_READ, FD_ACCEPT
     // or FD_CLOSE. Notifications for a socket that is no longer ours are dropped.
-    void OnSocketNotify(QObject* pSocket, int nEvent);
+    void OnSocketNotify(const INetSocket* pSocket, int nEvent) override;
     // Sends the close text, closes the partner socket; an acceptor waits again.
-    void CloseConnection();
-    // Sends `bytes` in one write on the partner socket (a move message); result not examined.
-    void SendToPartner(std::string_view bytes);
+    void CloseConnection() override;
 
-    // ---- Data (read directly by the view, the shell and tests) ----
+private:
+    friend class CChessDocProbe; // the tests' look inside
 
     std::unique_ptr<CChessGame> m_pGame;
     // Every move made in the game, however it came; kept after the game ends until the next
     // one starts, so that a finished game can still be saved.
     CGameRecord m_record;
     IDocumentView* m_pView = nullptr; // not owned
-    std::vector<IRecordListener*> m_recordListeners; // not owned, in the order added
     int m_bLocal = 1;
     int m_bAcceptor = 1;
     int m_bLocalRed = 0;
@@ -121,11 +130,7 @@ public:
     QString m_strIPAddress;
     QString m_strHostName;
     const int m_nPort;
-    std::unique_ptr<QTcpServer> m_hListenSocket;
-    std::unique_ptr<QTcpSocket> m_hPeerSocket;
-    std::unique_ptr<QTcpSocket> m_hConnectSocket;
 
-private:
     // ---- Session half ----
 
     // Local play, or the local player's turn in a network game: who may move now.
@@ -153,71 +158,38 @@ private:
     void UpdateAllViews();
     // A new game was created: the record starts empty.
     void StartRecord();
-    // Tells every record listener that the record changed.
+    // Every record listener, in the order they were added.
     void TellRecordChanged();
+    // The partner's own end and refusals.
+    void OnPartnerGone() override;
+    void OnPartnerRefused(int nReason) override;
 
     CGameDeferral m_deferral;
     int m_bRefusalShown = 0; // the status bar names a refused move of the partner
+    std::vector<IRecordListener*> m_recordListeners; // not owned
 
     // ---- Network half ----
-    // The acceptor's partner connection: none before the first acceptor set-up; Listening
-    // while it has no partner (it waits for one only in the acceptor role with no game
-    // running); Asking while the side question is open for the partner it took off the listen
-    // queue; Playing the game with that partner, until CloseConnection lets the partner go.
-    enum class AcceptorState
-    {
-        None,
-        Listening,
-        Asking,
-        Playing
-    };
 
-    // The connector's socket: prepared by a set-up (Ready), connected by "Connect to"
-    // (Connecting, then Playing), closed at the end of its game (Closed).
-    enum class ConnectorState
-    {
-        None,
-        Ready,
-        Connecting,
-        Playing,
-        Closed
-    };
-
-    enum class SideReply
-    {
-        Arrived,
-        Failed, // the connect failed, or the connection ended before the reply
-        Cancelled
-    };
-
+    // The roles' side of the document.
+    CGameDeferral& Deferral() override { return m_deferral; }
     // The acceptor starts a game only now: network play as acceptor, listening, no game and
     // no partner.
-    bool IsWaitingForPartner() const;
-    // The socket of the partner connection (also while the side question is open), or null.
-    QTcpSocket* PartnerSocket() const;
-    // Listens on `strAddress`; the listening socket of an earlier set-up goes only once the
-    // new one listens.
-    int ListenForPartner(const QString& strAddress);
+    bool IsWaitingForPartner() const override;
     // Connections are taken off the listen queue only while the acceptor waits for a partner:
     // one who connects during a game or the side question waits there, and is served when the
     // acceptor waits again.
-    void UpdateAccepting();
+    void UpdateAccepting() override;
+    void BeginConnection(IPartnerLink* pLink) override;
+    CMoveFramer& Framer() override { return m_networkPartner.Framer(); }
+    void SetLocalRed(int bLocalRed) override { m_bLocalRed = bLocalRed; }
+    void StartNetworkGame() override;
+    // The link of the partner connection (also while the side question is open), or null.
+    IPartnerLink* PartnerSocket() const;
     void OnAccept();
-    void AcceptPartner();
-    QTcpSocket* NextQueuedPartner();
-    void AskSideAndStart();
-    SideReply ConnectAndWaitForReply(const QString& strAddress, int nPort);
-    void StartNetworkGame();
-    void ArmPartnerSocket(QTcpSocket* pSocket);
-    void BeginConnection();
-    void ReadFromPartner();
-    void OnPartnerClosed();
 
-    CMoveFramer m_framer;
-    AcceptorState m_nAcceptorState = AcceptorState::None;
-    ConnectorState m_nConnectorState = ConnectorState::None;
-    // Declared last, so it goes first when the document is destroyed: no signal reaches a
-    // half-destroyed document.
-    CSocketNotifier m_sockets{
-        [this](QObject* pSocket, int nEvent) { OnSocketNotify(pSocket, nEvent); }};
+    CLocalPartner m_localPartner;
+    CNetworkPartner m_networkPartner{*this, m_deferral, [this] { return PartnerSocket(); }};
+    IPartner* m_pPartner = &m_localPartner; // not owned
+    CAcceptor m_acceptor{*this};
+    CConnector m_connector{*this};
 };

@@ -5,7 +5,8 @@
 #include <string_view>
 
 // What the document needs of the board view: the repaint of single squares (for the game),
-// the clocks, the repaint of the whole board and a line of news in the frame's status bar.
+// the clocks, the repaint of the whole board and a line of news in the frame's status bar. News
+// of the game's record goes to the document's record listeners.
 class IDocumentView : public IBoardView
 {
 public:

@@ -1,23 +1,19 @@
 #include "MoveListWnd.h"
 
-#include "platform/HostIdentity.h"
+#include "GameFileStore.h"
 #include "platform/Screen.h"
 #include "platform/TranslateString.h"
 #include "platform/WindowRect.h"
-#include "platform/core/MessageBox.h"
-#include "platform/core/ResourceIds.h"
 #include "session/ViewDocument.h"
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -170,38 +166,7 @@ void CMoveListWnd::OnSaveAs()
     const QString strPath = g_savePathChooser ? g_savePathChooser(this, strSuggested)
                                               : AskSavePath(this, strSuggested);
     if (!strPath.isEmpty())
-        SaveGameFile(strPath);
-}
-
-bool CMoveListWnd::SaveGameFile(const QString& strPath)
-{
-    const QDate today = QDate::currentDate();
-    PgnTags tags;
-    tags.strSite = GetHostName().toStdString();
-    tags.nYear = today.year();
-    tags.nMonth = today.month();
-    tags.nDay = today.day();
-    const std::string bytes = m_record.ToPgn(tags, m_nNotation);
-
-    QSaveFile file(strPath);
-    QString strReason;
-    const auto nSize = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly)) {
-        strReason = file.errorString();
-    } else if (file.write(bytes.data(), nSize) != nSize || !file.flush()
-        || file.error() != QFileDevice::NoError) {
-        // commit() would answer true after its own flush failed on a full disk, and put the
-        // short file in the old one's place: what did not reach the disk is found here.
-        strReason = file.errorString();
-        file.cancelWriting(); // the file stays as it was
-    } else if (!file.commit()) {
-        strReason = file.errorString();
-    } else {
-        return true;
-    }
-    AfxMessageBox(ids::IDP_SAVE_FAILED,
-        {QDir::toNativeSeparators(strPath).toStdString(), strReason.toStdString()});
-    return false;
+        SaveGameFile(m_record, m_nNotation, strPath);
 }
 
 void CMoveListWnd::closeEvent(QCloseEvent* pEvent)

@@ -40,12 +40,8 @@ public:
     // "Copy": the list as text, one numbered line each, the result last once the game is
     // decided.
     void OnCopy();
-    // "Save As...": asks for a file and saves the game there.
+    // "Save As...": asks for a file and saves the game there in the notation shown.
     void OnSaveAs();
-    // Writes the game file of the record in the notation shown to `strPath`, whole or not at
-    // all. A file that cannot be written is named with the reason in a message; the record
-    // stays as it is. Returns whether the file was written.
-    bool SaveGameFile(const QString& strPath);
 
     // Runs when the user changes the notation, and when the window is closed by its close box
     // while the frame stays open.

@@ -133,6 +133,37 @@
     </message>
 </context>
 <context>
+    <name>CComputerGameDlg</name>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>人机对弈</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>红方(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>黑方(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Your Side</source>
+        <translation>执子方</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CConnectDlg</name>
     <message>
         <source>Connect To Other Program</source>
@@ -367,6 +398,75 @@
     <message>
         <source>Looking up this machine&apos;s address…</source>
         <translation>正在查找本机的地址…</translation>
+    </message>
+</context>
+<context>
+    <name>EngineFailure</name>
+    <message>
+        <source>The computer player is not installed: install the package fairy-stockfish.</source>
+        <translation>电脑棋手未安装：请安装软件包 fairy-stockfish。</translation>
+    </message>
+    <message>
+        <source>The computer player does not know these rules.</source>
+        <translation>电脑棋手不懂这套规则。</translation>
+    </message>
+    <message>
+        <source>The computer player does not answer.</source>
+        <translation>电脑棋手没有应答。</translation>
+    </message>
+    <message>
+        <source>The computer player has stopped.</source>
+        <translation>电脑棋手已停止运行。</translation>
+    </message>
+    <message>
+        <source>The computer player offered a move the rules do not allow.</source>
+        <translation>电脑棋手走了一步规则不允许的棋。</translation>
+    </message>
+    <message>
+        <source>The computer player gave an answer that cannot be read.</source>
+        <translation>电脑棋手的回答无法读懂。</translation>
+    </message>
+    <message>
+        <source>The game goes on between two players at this board.</source>
+        <translation>棋局继续，改由两人在本机对弈。</translation>
+    </message>
+</context>
+<context>
+    <name>EngineLevel</name>
+    <message>
+        <source>Beginner</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>休闲</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>业余</translation>
+    </message>
+    <message>
+        <source>Club Player</source>
+        <translation>棋社棋手</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>高手</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大师</translation>
+    </message>
+</context>
+<context>
+    <name>EngineStatus</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>电脑正在思考…</translation>
+    </message>
+    <message>
+        <source>The computer is thinking… (depth %1)</source>
+        <translation>电脑正在思考…（深度 %1）</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,37 @@
     </message>
 </context>
 <context>
+    <name>CComputerGameDlg</name>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>人機對弈</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>紅方(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>黑方(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Your Side</source>
+        <translation>執子方</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>難度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CConnectDlg</name>
     <message>
         <source>Connect To Other Program</source>
@@ -367,6 +398,75 @@
     <message>
         <source>Looking up this machine&apos;s address…</source>
         <translation>正在查詢本機的位址…</translation>
+    </message>
+</context>
+<context>
+    <name>EngineFailure</name>
+    <message>
+        <source>The computer player is not installed: install the package fairy-stockfish.</source>
+        <translation>電腦棋手未安裝：請安裝套件 fairy-stockfish。</translation>
+    </message>
+    <message>
+        <source>The computer player does not know these rules.</source>
+        <translation>電腦棋手不懂這套規則。</translation>
+    </message>
+    <message>
+        <source>The computer player does not answer.</source>
+        <translation>電腦棋手沒有回應。</translation>
+    </message>
+    <message>
+        <source>The computer player has stopped.</source>
+        <translation>電腦棋手已停止執行。</translation>
+    </message>
+    <message>
+        <source>The computer player offered a move the rules do not allow.</source>
+        <translation>電腦棋手走了一步規則不允許的棋。</translation>
+    </message>
+    <message>
+        <source>The computer player gave an answer that cannot be read.</source>
+        <translation>電腦棋手的回答無法讀懂。</translation>
+    </message>
+    <message>
+        <source>The game goes on between two players at this board.</source>
+        <translation>棋局繼續，改由兩人在本機對弈。</translation>
+    </message>
+</context>
+<context>
+    <name>EngineLevel</name>
+    <message>
+        <source>Beginner</source>
+        <translation>入門</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>休閒</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>業餘</translation>
+    </message>
+    <message>
+        <source>Club Player</source>
+        <translation>棋社棋手</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>高手</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大師</translation>
+    </message>
+</context>
+<context>
+    <name>EngineStatus</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>電腦正在思考…</translation>
+    </message>
+    <message>
+        <source>The computer is thinking… (depth %1)</source>
+        <translation>電腦正在思考…（深度 %1）</translation>
     </message>
 </context>
 <context>

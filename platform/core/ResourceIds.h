@@ -52,6 +52,7 @@ constexpr int IDD_MOVE_STEP = 132;
 constexpr int IDD_NEW_GAME = 133;
 constexpr int IDD_NET_CONFIG = 134;
 constexpr int IDD_CONNECT = 135;
+constexpr int IDD_COMPUTER_GAME = 140;
 
 // Controls.
 constexpr int IDC_STEP = 1000;
@@ -69,6 +70,11 @@ constexpr int IDC_ABOUT_VERSION = 1011;
 constexpr int IDC_ABOUT_COPYRIGHT = 1012;
 constexpr int IDC_GROUP_NETWORK = 1013;
 constexpr int IDC_ADDRESS = 1014;
+// Play Against the Computer: the player's side, and one button per level of the computer,
+// weakest first, from IDC_LEVEL on.
+constexpr int IDC_SIDE_RED = 1040;
+constexpr int IDC_SIDE_BLACK = 1041;
+constexpr int IDC_LEVEL = 1042;
 constexpr int IDC_CLOCK = 0xFFFF;
 
 // Strings of the framework and of the program.

@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
+#include "tests/support/ChessDocProbe.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/MoveScript.h"
@@ -57,22 +58,19 @@ protected:
     {
         m_script.m_steps.push_back(ClickOk);
         m_doc.NewGame();
-        ASSERT_TRUE(m_doc.m_pGame);
+        ASSERT_TRUE(m_doc.GetGame());
     }
 
     // A network game as the connection would leave it, the local player coloured `bLocalRed`.
     void StartNetworkLikeGame(int bLocalRed)
     {
-        m_doc.m_bLocal = 0;
-        m_doc.m_bLocalRed = bLocalRed;
-        m_doc.m_pGame = std::make_unique<CChessGame>(bLocalRed);
-        m_doc.m_pGame->m_pView = &m_view;
+        CChessDocProbe(m_doc).StartNetworkLikeGame(bLocalRed);
     }
 
     // Red-frame points as this game stores them.
     MoveCoords OwnFrame(const MoveCoords& move) const
     {
-        return ::OwnFrame(move, m_doc.m_pGame->m_bNearSideRed);
+        return ::OwnFrame(move, m_doc.GetGame()->m_bNearSideRed);
     }
 
     // The red-frame `move` (typed and received with the letter r, as the parse ignores it).
@@ -95,7 +93,7 @@ protected:
         }
     }
 
-    CChessPiece* PieceAt(int x, int y) const { return m_doc.m_pGame->m_pBoard->GetPiece(x, y); }
+    CChessPiece* PieceAt(int x, int y) const { return m_doc.GetGame()->m_pBoard->GetPiece(x, y); }
 
     CFakeMessageBox m_box;
     std::vector<std::string> m_log; // the view's calls and the dialogs, in order
@@ -121,7 +119,7 @@ TEST_P(LocalGameEnd, FollowsTheWayOfTheLastMove)
         EXPECT_FALSE(PieceAt(move.nFromX, move.nFromY));
         EXPECT_EQ(m_view.m_invalidated.size(), nInvalidated + 2); // origin and destination
     }
-    EXPECT_EQ(m_doc.m_pGame->m_pieces.GetCount(), 31);
+    EXPECT_EQ(m_doc.GetGame()->m_pieces.GetCount(), 31);
     EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0, 1}));
     EXPECT_TRUE(m_box.m_shown.empty());
 
@@ -129,7 +127,7 @@ TEST_P(LocalGameEnd, FollowsTheWayOfTheLastMove)
     Play(kRaid.back(), GetParam());
 
     EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
-    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_doc.GetGame());
     EXPECT_EQ(m_view.m_nResets, 1);
     EXPECT_EQ(m_view.m_switches.size(), kRaidMoves + 1); // no clock starts after the win
     if (GetParam() == Way::Drop)
@@ -149,15 +147,15 @@ TEST_F(ChessDocTest, RefusedDropKeepsTheSelectionAndRestartsTheClock)
     EXPECT_EQ(m_view.m_switches, std::vector<int>{1});
 
     m_doc.PickAt(1, 0);
-    CChessPiece* pHorse = m_doc.m_pGame->m_pSelected;
+    CChessPiece* pHorse = m_doc.GetGame()->m_pSelected;
     ASSERT_TRUE(pHorse);
     EXPECT_TRUE(m_doc.HasSelection());
     m_doc.DropAt(1, 1); // no horse move
     m_doc.PickAt(-1, 0); // off the board: ignored
     m_doc.DropAt(9, 10);
-    EXPECT_EQ(m_doc.m_pGame->m_pSelected, pHorse);
+    EXPECT_EQ(m_doc.GetGame()->m_pSelected, pHorse);
     EXPECT_EQ(PieceAt(1, 0), pHorse);
-    EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+    EXPECT_EQ(m_doc.GetGame()->m_nSideToMove, 1);
     EXPECT_EQ(m_view.m_switches, (std::vector<int>{1, 1}));
     EXPECT_TRUE(m_view.m_invalidated.empty());
     EXPECT_TRUE(m_box.m_shown.empty());
@@ -166,7 +164,7 @@ TEST_F(ChessDocTest, RefusedDropKeepsTheSelectionAndRestartsTheClock)
 TEST_F(ChessDocTest, NewGameCancelledLeavesAnEmptyBoardThatTakesNothing)
 {
     m_doc.NewGame();
-    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_doc.GetGame());
     m_doc.PickAt(1, 0);
     m_doc.DropAt(2, 2);
     EXPECT_FALSE(m_doc.HasSelection());
@@ -192,7 +190,7 @@ TEST_F(ChessDocTest, PieceWalkYieldsEveryPieceInSetUpOrder)
         walked.push_back(m_doc.GetNextPiece(pos));
     ASSERT_EQ(walked.size(), 32u);
     for (int i = 0; i < 32; ++i)
-        EXPECT_EQ(walked[static_cast<std::size_t>(i)], m_doc.m_pGame->m_pieces.GetAt(i));
+        EXPECT_EQ(walked[static_cast<std::size_t>(i)], m_doc.GetGame()->m_pieces.GetAt(i));
 }
 
 // Game > New Game on a running game: the question, then the New Game dialog.
@@ -214,23 +212,23 @@ TEST_P(QuitQuestion, LeavesExactlyOneGame)
     const QuitCase& c = GetParam();
     StartLocalGame();
     Play(kRaid[0], kRaidWays[0]);
-    const CChessGame* pKept = m_doc.m_pGame.get();
+    const CChessGame* pKept = m_doc.GetGame();
 
     m_box.m_answers.push_back(c.nAnswer);
     EXPECT_EQ(m_doc.OnNewDocument(), 1);
     EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
-    EXPECT_EQ(m_doc.m_pGame.get() == pKept, c.nAnswer == ids::IDNO);
+    EXPECT_EQ(m_doc.GetGame() == pKept, c.nAnswer == ids::IDNO);
 
     if (c.bDialogOk)
         m_script.m_steps.push_back(ClickOk);
     m_doc.NewGame(); // the view's first update follows every new-document step
     EXPECT_EQ(m_view.m_nResets, c.bGameKept ? 0 : 1);
-    ASSERT_EQ(m_doc.m_pGame != nullptr, c.bGameKept || c.bFreshGame);
+    ASSERT_EQ(m_doc.GetGame() != nullptr, c.bGameKept || c.bFreshGame);
     if (c.bGameKept) {
-        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 0);
+        EXPECT_EQ(m_doc.GetGame()->m_nSideToMove, 0);
     }
     if (c.bFreshGame) {
-        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+        EXPECT_EQ(m_doc.GetGame()->m_nSideToMove, 1);
         EXPECT_TRUE(PieceAt(8, 0));
         EXPECT_EQ(m_view.m_switches.back(), 1);
     }
@@ -270,7 +268,7 @@ TEST_P(TypedMove, ActsOnlyOnWhatParses)
     m_script.m_steps.push_back(TypeMove(c.text));
     m_doc.EnterMove();
     EXPECT_EQ(m_box.ShownIds(), c.shown);
-    EXPECT_EQ(m_doc.m_pGame == nullptr, c.bEnded);
+    EXPECT_EQ(m_doc.GetGame() == nullptr, c.bEnded);
     const std::vector<int> dialogs = c.bEnded
         ? std::vector<int>{ids::IDD_MOVE_STEP, ids::IDD_NEW_GAME}
         : std::vector<int>{ids::IDD_MOVE_STEP};
@@ -320,7 +318,7 @@ TEST_P(HeldEnd, GameOutlivesTheMoveAndEndsOnce)
         else
             m_doc.RunWhenGameIdle([this] { m_doc.EndGame(); });
         m_doc.EndGame(); // even asked for directly
-        bGameAliveInBox = m_doc.m_pGame && m_view.m_nResets == 0;
+        bGameAliveInBox = m_doc.GetGame() && m_view.m_nResets == 0;
     });
     if (c.lastWay == Way::Drop) {
         Play(kRaid.back(), Way::Drop);
@@ -334,7 +332,7 @@ TEST_P(HeldEnd, GameOutlivesTheMoveAndEndsOnce)
     EXPECT_TRUE(bGameAliveInBox);
     EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
     EXPECT_EQ(m_view.m_nResets, 1);
-    EXPECT_EQ(m_doc.m_pGame != nullptr, c.bNextGameOk); // the next game is left alone
+    EXPECT_EQ(m_doc.GetGame() != nullptr, c.bNextGameOk); // the next game is left alone
 }
 INSTANTIATE_TEST_SUITE_P(WinnersBox, HeldEnd,
     ::testing::Values(HeldCase{"DropThenEndGame", Way::Drop, false, false},
@@ -387,18 +385,18 @@ TEST_P(ReceivedMove, OnlyThePartnersPiecesOnThePartnersTurn)
 {
     const ReceivedCase& c = GetParam();
     StartNetworkLikeGame(c.bLocalRed);
-    const int nSide = m_doc.m_pGame->m_nSideToMove;
+    const int nSide = m_doc.GetGame()->m_nSideToMove;
     m_doc.ReceiveMove(c.text);
-    ASSERT_TRUE(m_doc.m_pGame);
+    ASSERT_TRUE(m_doc.GetGame());
     EXPECT_TRUE(m_box.m_shown.empty());
     if (c.bApplied) {
         EXPECT_FALSE(PieceAt(c.nFromX, c.nFromY));
         ASSERT_TRUE(PieceAt(c.nToX, c.nToY));
         EXPECT_EQ(PieceAt(c.nToX, c.nToY)->m_nSide, 0);
-        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+        EXPECT_EQ(m_doc.GetGame()->m_nSideToMove, 1);
         EXPECT_EQ(m_view.m_switches, std::vector<int>{1});
     } else {
-        EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, nSide);
+        EXPECT_EQ(m_doc.GetGame()->m_nSideToMove, nSide);
         EXPECT_TRUE(m_view.m_invalidated.empty());
         EXPECT_TRUE(m_view.m_switches.empty());
     }
@@ -420,7 +418,7 @@ TEST_F(ChessDocTest, ReceivedCloseEndsTheGameOnEitherTurn)
         m_box.Clear();
         m_script.m_shown.clear();
         m_doc.ReceiveMove("close.");
-        EXPECT_FALSE(m_doc.m_pGame);
+        EXPECT_FALSE(m_doc.GetGame());
         EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_OPPONENT_CLOSED});
         EXPECT_EQ(m_script.Templates(), std::vector<int>{ids::IDD_NEW_GAME});
     }
@@ -432,7 +430,7 @@ TEST_F(ChessDocTest, ReceivedMovesDoNotTouchALocalGame)
     StartLocalGame();
     m_doc.ReceiveMove("r(7,2)(4,2).");
     EXPECT_TRUE(PieceAt(7, 2));
-    EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 1);
+    EXPECT_EQ(m_doc.GetGame()->m_nSideToMove, 1);
 }
 
 // The partner's winning move, with the partner's close text arriving while the winner's
@@ -449,12 +447,12 @@ TEST_F(ChessDocTest, ReceivedWinWithCloseArrivingInTheWinnersBox)
     bool bGameAliveInBox = false;
     m_box.OnShow(ids::IDP_RED_WINS, [&] {
         m_doc.ReceiveMove(kCloseText);
-        bGameAliveInBox = m_doc.m_pGame != nullptr;
+        bGameAliveInBox = m_doc.GetGame() != nullptr;
     });
     Play(kRaid.back(), Way::Received);
 
     EXPECT_TRUE(bGameAliveInBox);
-    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_doc.GetGame());
     EXPECT_EQ(m_box.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
     EXPECT_EQ(m_script.Templates(), std::vector<int>{ids::IDD_NEW_GAME});
     EXPECT_EQ(m_view.m_nResets, 1);
@@ -495,7 +493,7 @@ TEST_F(ChessDocTest, RecordTakesEveryMoveAndKeepsTheGameUntilTheNextStarts)
         expected.push_back(kRaid[i]);
         EXPECT_EQ(m_view.m_nRecordChanges, nChanges + 1);
     }
-    EXPECT_FALSE(m_doc.m_pGame) << "the last move took the general";
+    EXPECT_FALSE(m_doc.GetGame()) << "the last move took the general";
 
     const CGameRecord& record = m_doc.GetRecord();
     std::vector<MoveCoords> recorded;

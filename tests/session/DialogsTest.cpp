@@ -1,9 +1,12 @@
+#include "engine/EngineLevels.h"
 #include "platform/core/ResourceIds.h"
+#include "session/ComputerGameDlg.h"
 #include "session/ConnectDlg.h"
 #include "session/MoveStepDlg.h"
 #include "session/NetConfigDlg.h"
 #include "session/NewGameDlg.h"
 #include "tests/support/Controls.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/ModalScript.h"
 
@@ -16,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,7 +45,8 @@ enum class Way
 {
     Click,
     SetChecked, // code
-    AccessibleToggle // assistive technology, through the button's accessible "toggle" action
+    AccessibleToggle, // assistive technology, through the button's accessible "toggle" action
+    Mnemonic // Alt and the letter or digit marked in the button's text
 };
 
 const char* NameOf(Way way)
@@ -52,6 +58,8 @@ const char* NameOf(Way way)
         return "SetChecked";
     case Way::AccessibleToggle:
         return "AccessibleToggle";
+    case Way::Mnemonic:
+        return "Mnemonic";
     }
     return "?";
 }
@@ -59,6 +67,14 @@ const char* NameOf(Way way)
 void PrintTo(Way way, std::ostream* pOut)
 {
     *pOut << NameOf(way);
+}
+
+// Makes the shown dialog the active window, so that keys go where its focus is, as typed.
+void Activate(CDialog& dlg)
+{
+    dlg.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(dlg.isActiveWindow());
 }
 
 void CheckButton(CDialog& dlg, int nId, Way way)
@@ -81,15 +97,19 @@ void CheckButton(CDialog& dlg, int nId, Way way)
         pAccessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         break;
     }
+    case Way::Mnemonic: {
+        const QString strText = pButton->text();
+        const qsizetype nMark = strText.indexOf(u'&');
+        ASSERT_TRUE(nMark >= 0 && nMark + 1 < strText.size()) << strText.toStdString();
+        Activate(dlg);
+        QTest::keyClick(static_cast<QWidget*>(nullptr),
+            static_cast<Qt::Key>(strText.at(nMark + 1).toUpper().unicode()), Qt::AltModifier);
+        // The key presses the button and lets it go a moment later, as a click would.
+        EXPECT_TRUE(ProcessEventsUntil([pButton] { return pButton->isChecked(); }));
+        EXPECT_EQ(QApplication::focusWidget(), pButton);
+        break;
     }
-}
-
-// Makes the shown dialog the active window, so that keys go where its focus is, as typed.
-void Activate(CDialog& dlg)
-{
-    dlg.activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(dlg.isActiveWindow());
+    }
 }
 
 // A key typed by the user: it goes to the focused control of the active window.
@@ -149,6 +169,10 @@ std::unique_ptr<CDialog> MakeNetConfig()
 std::unique_ptr<CDialog> MakeMoveStep()
 {
     return std::make_unique<CMoveStepDlg>();
+}
+std::unique_ptr<CDialog> MakeComputerGame()
+{
+    return std::make_unique<CComputerGameDlg>();
 }
 
 struct ControlText
@@ -257,7 +281,17 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTemplate,
             {ids::IDOK, ids::IDCANCEL, ids::IDC_HOST_NAME, ids::IDC_IP_ADDRESS, ids::IDC_PORT}},
         TemplateCase{"MoveStep", MakeMoveStep, "Move Step",
             {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {ids::IDC_STEP, ""}}, {"Enter step:"},
-            {ids::IDOK, ids::IDCANCEL, ids::IDC_STEP}}),
+            {ids::IDOK, ids::IDCANCEL, ids::IDC_STEP}},
+        TemplateCase{"ComputerGame", MakeComputerGame, "Play Against the Computer",
+            {{ids::IDC_SIDE_RED, "&Red"}, {ids::IDC_SIDE_BLACK, "&Black"},
+                {ids::IDC_LEVEL, "&1 Beginner"}, {ids::IDC_LEVEL + 1, "&2 Casual"},
+                {ids::IDC_LEVEL + 2, "&3 Amateur"}, {ids::IDC_LEVEL + 3, "&4 Club Player"},
+                {ids::IDC_LEVEL + 4, "&5 Expert"}, {ids::IDC_LEVEL + 5, "&6 Master"},
+                {ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}},
+            {},
+            {ids::IDC_SIDE_RED, ids::IDC_SIDE_BLACK, ids::IDC_LEVEL, ids::IDC_LEVEL + 1,
+                ids::IDC_LEVEL + 2, ids::IDC_LEVEL + 3, ids::IDC_LEVEL + 4, ids::IDC_LEVEL + 5,
+                ids::IDOK, ids::IDCANCEL}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 enum class Dismissal
@@ -657,6 +691,261 @@ TEST(MoveStepDlg, ReadsTheFieldOnceOnOk)
     EXPECT_EQ(nResult, ids::IDOK);
     EXPECT_EQ(dlgStep.m_strStep.toStdString(), "r(1,0)(2,2)");
     EXPECT_EQ(dlgStep.m_nReads, 1);
+}
+
+// The computer game's settings as a test begins: none, or those given.
+class ComputerGameTest : public ::testing::Test
+{
+protected:
+    ComputerGameTest() { QSettings().clear(); }
+
+    static void Store(const QVariant& side, const QVariant& level)
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("Computer/Side"), side);
+        settings.setValue(QStringLiteral("Computer/Level"), level);
+    }
+    static std::string Stored(const char* szKey)
+    {
+        return QSettings()
+            .value(QStringLiteral("Computer/") + QLatin1String(szKey))
+            .toString()
+            .toStdString();
+    }
+};
+
+// The side and the level the open dialog shows checked, each exactly once.
+void ExpectShown(CDialog& dlg, int bPlayerRed, int nLevel)
+{
+    EXPECT_EQ(Control<QRadioButton>(dlg, ids::IDC_SIDE_RED)->isChecked(), bPlayerRed == 1);
+    EXPECT_EQ(Control<QRadioButton>(dlg, ids::IDC_SIDE_BLACK)->isChecked(), bPlayerRed == 0);
+    for (int i = 0; i < static_cast<int>(kEngineLevels.size()); ++i)
+        EXPECT_EQ(Control<QRadioButton>(dlg, ids::IDC_LEVEL + i)->isChecked(), i == nLevel) << i;
+}
+
+class ComputerGameChoice : public ComputerGameTest,
+                           public ::testing::WithParamInterface<std::tuple<Way, bool, int>>
+{
+};
+
+// Every side and level, chosen through the real buttons from a remembered choice that differs
+// in both, comes back from OK, is stored, and is what the next opening offers.
+TEST_P(ComputerGameChoice, OkReturnsRemembersAndOffersTheChoice)
+{
+    const auto& [way, bRed, nLevel] = GetParam();
+    const int nOtherLevel = (nLevel + 3) % static_cast<int>(kEngineLevels.size());
+    Store(QLatin1String(bRed ? "Black" : "Red"), QLatin1String(kEngineLevels[nOtherLevel].szName));
+    CComputerGameDlg dlgComputer;
+    EXPECT_EQ(dlgComputer.m_bPlayerRed, bRed ? 0 : 1);
+    EXPECT_EQ(dlgComputer.m_nLevel, nOtherLevel);
+    const int nResult = RunModal(dlgComputer, [&](CDialog& dlg) {
+        ExpectShown(dlg, bRed ? 0 : 1, nOtherLevel);
+        CheckButton(dlg, bRed ? ids::IDC_SIDE_RED : ids::IDC_SIDE_BLACK, way);
+        CheckButton(dlg, ids::IDC_LEVEL + nLevel, way);
+        ExpectShown(dlg, bRed ? 1 : 0, nLevel);
+        ClickButton(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgComputer.m_bPlayerRed, bRed ? 1 : 0);
+    EXPECT_EQ(dlgComputer.m_nLevel, nLevel);
+    EXPECT_EQ(Stored("Side"), bRed ? "Red" : "Black");
+    EXPECT_EQ(Stored("Level"), kEngineLevels[nLevel].szName);
+
+    CComputerGameDlg dlgAgain;
+    EXPECT_EQ(dlgAgain.m_bPlayerRed, bRed ? 1 : 0);
+    EXPECT_EQ(dlgAgain.m_nLevel, nLevel);
+    RunModal(dlgAgain, [&](CDialog& dlg) { ExpectShown(dlg, bRed ? 1 : 0, nLevel); });
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerGameDlg, ComputerGameChoice,
+    ::testing::Combine(::testing::Values(Way::Click, Way::AccessibleToggle, Way::Mnemonic),
+        ::testing::Bool(), ::testing::Range(0, static_cast<int>(kEngineLevels.size()))),
+    [](const auto& row) {
+        std::string strName = std::string(NameOf(std::get<0>(row.param)))
+            + (std::get<1>(row.param) ? "Red" : "Black")
+            + kEngineLevels[std::get<2>(row.param)].szName;
+        std::erase(strName, ' ');
+        return strName;
+    });
+
+class ComputerGameCancel : public ComputerGameTest, public ::testing::WithParamInterface<Dismissal>
+{
+};
+
+TEST_P(ComputerGameCancel, ChangesNothing)
+{
+    Store(QStringLiteral("Black"), QStringLiteral("Expert"));
+    CComputerGameDlg dlgComputer;
+    const int nResult = RunModal(dlgComputer, [](CDialog& dlg) {
+        ClickButton(dlg, ids::IDC_SIDE_RED);
+        ClickButton(dlg, ids::IDC_LEVEL);
+        switch (GetParam()) {
+        case Dismissal::Escape:
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+            break;
+        case Dismissal::CloseBox:
+            dlg.close();
+            break;
+        case Dismissal::CancelButton:
+            ClickButton(dlg, ids::IDCANCEL);
+            break;
+        case Dismissal::NoButton:
+            break;
+        }
+    });
+    EXPECT_EQ(nResult, ids::IDCANCEL);
+    EXPECT_EQ(dlgComputer.m_bPlayerRed, 0);
+    EXPECT_EQ(dlgComputer.m_nLevel, 4);
+    EXPECT_EQ(Stored("Side"), "Black");
+    EXPECT_EQ(Stored("Level"), "Expert");
+    CComputerGameDlg dlgAgain;
+    RunModal(dlgAgain, [](CDialog& dlg) { ExpectShown(dlg, 0, 4); });
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerGameDlg, ComputerGameCancel,
+    ::testing::Values(
+        Dismissal::Escape, Dismissal::CloseBox, Dismissal::CancelButton, Dismissal::NoButton),
+    [](const auto& row) {
+        switch (row.param) {
+        case Dismissal::Escape:
+            return "Escape";
+        case Dismissal::CloseBox:
+            return "CloseBox";
+        case Dismissal::CancelButton:
+            return "CancelButton";
+        case Dismissal::NoButton:
+            return "NoButton";
+        }
+        return "?";
+    });
+
+struct StoredCase
+{
+    const char* name;
+    QVariant side; // null: nothing stored
+    QVariant level;
+    int bPlayerRed; // offered
+    int nLevel;
+};
+
+class ComputerGameStored : public ComputerGameTest, public ::testing::WithParamInterface<StoredCase>
+{
+};
+
+// Whatever the settings hold, the dialog opens on a side and a level: what was stored where it
+// names one, else Red and the weakest level; OK then stores names it can read.
+TEST_P(ComputerGameStored, OffersWhatItCanReadElseTheDefaults)
+{
+    const StoredCase& c = GetParam();
+    QSettings settings;
+    if (!c.side.isNull())
+        settings.setValue(QStringLiteral("Computer/Side"), c.side);
+    if (!c.level.isNull())
+        settings.setValue(QStringLiteral("Computer/Level"), c.level);
+    settings.sync();
+    CComputerGameDlg dlgComputer;
+    const int nResult = RunModal(dlgComputer, [&](CDialog& dlg) {
+        ExpectShown(dlg, c.bPlayerRed, c.nLevel);
+        ClickButton(dlg, ids::IDOK);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgComputer.m_bPlayerRed, c.bPlayerRed);
+    EXPECT_EQ(dlgComputer.m_nLevel, c.nLevel);
+    EXPECT_EQ(Stored("Side"), c.bPlayerRed ? "Red" : "Black");
+    EXPECT_EQ(Stored("Level"), kEngineLevels[c.nLevel].szName);
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerGameDlg, ComputerGameStored,
+    ::testing::Values(StoredCase{"NothingStored", {}, {}, 1, 0},
+        StoredCase{"OnlyTheSide", QStringLiteral("Black"), {}, 0, 0},
+        StoredCase{"OnlyTheLevel", {}, QStringLiteral("Master"), 1, 5},
+        StoredCase{"UnknownSide", QStringLiteral("Purple"), QStringLiteral("Amateur"), 1, 2},
+        StoredCase{"UnknownLevel", QStringLiteral("Black"), QStringLiteral("Grandmaster"), 0, 0},
+        StoredCase{"LevelInOtherCase", QStringLiteral("Black"), QStringLiteral("master"), 0, 0},
+        StoredCase{"SideInOtherCase", QStringLiteral("BLACK"), QStringLiteral("Casual"), 1, 1},
+        StoredCase{"LevelWithBlank", QStringLiteral("Black"), QStringLiteral("Expert "), 0, 0},
+        StoredCase{"LevelByNumber", QStringLiteral("Black"), 3, 0, 0},
+        StoredCase{"Empty", QString(), QString(), 1, 0},
+        StoredCase{"Bytes", QByteArray("\xff\x00\x01 Black", 9), QByteArray("\x80\xfe", 2), 1, 0},
+        StoredCase{"Lists", QStringList{QStringLiteral("Black"), QStringLiteral("Red")},
+            QStringList{QStringLiteral("Master"), QStringLiteral("Expert")}, 1, 0},
+        StoredCase{"Long", QString(100000, u'B'), QString(100000, u'M'), 1, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// By keyboard alone: the focus starts on the checked side, Tab goes on to the checked level and
+// then to OK; the arrow keys move each check, and Enter answers OK.
+TEST_F(ComputerGameTest, KeyboardReachesEveryChoice)
+{
+    Store(QStringLiteral("Red"), QStringLiteral("Amateur"));
+    CComputerGameDlg dlgComputer;
+    const int nResult = RunModal(dlgComputer, [](CDialog& dlg) {
+        Activate(dlg);
+        EXPECT_EQ(FocusedId(), ids::IDC_SIDE_RED);
+        Press(Qt::Key_Right);
+        EXPECT_EQ(FocusedId(), ids::IDC_SIDE_BLACK);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedId(), ids::IDC_LEVEL + 2);
+        Press(Qt::Key_Down);
+        EXPECT_EQ(FocusedId(), ids::IDC_LEVEL + 3);
+        ExpectShown(dlg, 0, 3);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedId(), ids::IDOK);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusedId(), ids::IDC_LEVEL + 3);
+        Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(nResult, ids::IDOK);
+    EXPECT_EQ(dlgComputer.m_bPlayerRed, 0);
+    EXPECT_EQ(dlgComputer.m_nLevel, 3);
+}
+
+// The level is remembered by its own name, not by the words it is shown in: chosen in one
+// language it comes back in another.
+TEST_F(ComputerGameTest, RemembersTheLevelWhateverTheLanguage)
+{
+    class CLoudTranslator final : public QTranslator
+    {
+    public:
+        QString translate(
+            const char* szContext, const char* szSource, const char*, int) const override
+        {
+            return qstrcmp(szContext, "EngineLevel") == 0 ? QString::fromLatin1(szSource).toUpper()
+                                                          : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    {
+        CLoudTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        CComputerGameDlg dlgComputer;
+        RunModal(dlgComputer, [](CDialog& dlg) {
+            EXPECT_EQ(TextOf(Control<QWidget>(dlg, ids::IDC_LEVEL + 3)), "&4 CLUB PLAYER");
+            ClickButton(dlg, ids::IDC_LEVEL + 3);
+            ClickButton(dlg, ids::IDOK);
+        });
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(Stored("Level"), "Club Player");
+    CComputerGameDlg dlgAgain;
+    RunModal(dlgAgain, [](CDialog& dlg) {
+        EXPECT_EQ(TextOf(Control<QWidget>(dlg, ids::IDC_LEVEL + 3)), "&4 Club Player");
+        ExpectShown(dlg, 1, 3);
+    });
+}
+
+// A level set by the caller beyond the list is shown as the nearest one, never read past it.
+TEST_F(ComputerGameTest, LevelSetOutsideTheListIsBroughtInside)
+{
+    for (const auto& [nSet, nShown] : {std::pair{-1, 0}, {99, 5}}) {
+        SCOPED_TRACE(nSet);
+        CComputerGameDlg dlgComputer;
+        dlgComputer.m_nLevel = nSet;
+        RunModal(dlgComputer, [nShown = nShown](CDialog& dlg) {
+            ExpectShown(dlg, 1, nShown);
+            ClickButton(dlg, ids::IDOK);
+        });
+        EXPECT_EQ(dlgComputer.m_nLevel, nShown);
+    }
 }
 
 } // namespace

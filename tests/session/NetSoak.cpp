@@ -106,7 +106,7 @@ private:
         m_connector.NewGame();
         m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
         m_connector.OnConnectTo();
-        if (!m_acceptor.m_pGame || !m_connector.m_pGame)
+        if (!m_acceptor.GetGame() || !m_connector.GetGame())
             return Fail("no game after Connect to");
         for (int nMove = 0; nMove < kMoveLimit; ++nMove) {
             if (!PlayMove())
@@ -116,7 +116,7 @@ private:
         ++m_nAbandonCloses;
         m_dialogs.m_steps.push_back(Dismiss);
         m_acceptor.OnNewDocument();
-        if (!ProcessEventsUntil([this] { return !m_connector.m_pGame; }, kRelayTimeout))
+        if (!ProcessEventsUntil([this] { return !m_connector.GetGame(); }, kRelayTimeout))
             return Fail("the quit never reached the connector");
         ++m_figures.nGamesAbandoned;
     }
@@ -124,22 +124,22 @@ private:
     // One move by the side to move; false once the game is over.
     bool PlayMove()
     {
-        const bool bAcceptorMoves = m_acceptor.m_pGame->m_nSideToMove == 1;
+        const bool bAcceptorMoves = m_acceptor.GetGame()->m_nSideToMove == 1;
         CChessDoc& mover = bAcceptorMoves ? m_acceptor : m_connector;
         CChessDoc& partner = bAcceptorMoves ? m_connector : m_acceptor;
-        const std::vector<Move> moves = LegalMoves(*mover.m_pGame);
+        const std::vector<Move> moves = LegalMoves(*mover.GetGame());
         if (moves.empty()) {
             Fail("no legal move");
             return false;
         }
         Move move = moves[m_random() % moves.size()];
         for (const Move& candidate : moves) {
-            if (mover.m_pGame->m_pBoard->GetPiece(candidate.x, candidate.y)
-                == mover.m_pGame->m_pFarGeneral)
+            if (mover.GetGame()->m_pBoard->GetPiece(candidate.x, candidate.y)
+                == mover.GetGame()->m_pFarGeneral)
                 move = candidate;
         }
         const bool bWins
-            = mover.m_pGame->m_pBoard->GetPiece(move.x, move.y) == mover.m_pGame->m_pFarGeneral;
+            = mover.GetGame()->m_pBoard->GetPiece(move.x, move.y) == mover.GetGame()->m_pFarGeneral;
         if (bWins)
             m_dialogs.m_steps.push_back(Dismiss); // the partner's New Game after the win
 
@@ -148,9 +148,9 @@ private:
         mover.DropAt(move.x, move.y);
         const bool bSeen = bWins
             ? ProcessEventsUntil(
-                [&] { return !partner.m_pGame && m_dialogs.m_steps.empty(); }, kRelayTimeout)
+                [&] { return !partner.GetGame() && m_dialogs.m_steps.empty(); }, kRelayTimeout)
             : ProcessEventsUntil(
-                [&] { return partner.m_pGame && partner.m_pGame->m_nSideToMove == 1; },
+                [&] { return partner.GetGame() && partner.GetGame()->m_nSideToMove == 1; },
                 kRelayTimeout);
         const auto finish = std::chrono::steady_clock::now();
         if (!bSeen) {
@@ -162,7 +162,7 @@ private:
         if (m_onRelayed && !bWins)
             m_onRelayed(std::chrono::duration<double, std::micro>(finish - start).count());
         if (bWins) {
-            if (mover.m_pGame)
+            if (mover.GetGame())
                 Fail("the winner's game did not end");
             ++m_figures.nGamesFinished;
             return false;

@@ -22,7 +22,7 @@ int FreeLoopbackPort()
 
 std::string RedFrameBoard(const CChessDoc& doc)
 {
-    return doc.m_pGame ? RedFrameBoard(*doc.m_pGame) : "-";
+    return doc.GetGame() ? RedFrameBoard(*doc.GetGame()) : "-";
 }
 
 std::string RedFrameBoard(const CChessGame& game)
@@ -41,7 +41,7 @@ std::string RedFrameBoard(const CChessGame& game)
 
 void DropRed(CChessDoc& doc, const MoveCoords& move)
 {
-    const MoveCoords own = doc.m_pGame ? OwnFrame(move, doc.m_pGame->m_bNearSideRed) : move;
+    const MoveCoords own = doc.GetGame() ? OwnFrame(move, doc.GetGame()->m_bNearSideRed) : move;
     doc.PickAt(own.nFromX, own.nFromY);
     doc.DropAt(own.nToX, own.nToY);
 }

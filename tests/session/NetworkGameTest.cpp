@@ -1,6 +1,7 @@
 // Two documents in one process play over 127.0.0.1, as two copies of the program would.
 #include "NetTestSupport.h"
 #include "platform/core/ResourceIds.h"
+#include "tests/support/ChessDocProbe.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/FakeMessageBox.h"
@@ -62,7 +63,7 @@ protected:
     {
         m_dialogs.m_steps.push_back(PlayNetwork(true));
         m_pAcceptor->NewGame();
-        ASSERT_EQ(m_pAcceptor->m_bNetReady, 1);
+        ASSERT_EQ(m_pAcceptor->IsNetReady(), 1);
     }
 
     // The connector's New Game and Connect to; the acceptor's user answers the side question.
@@ -80,7 +81,7 @@ protected:
 
     bool BoardsAgree() const
     {
-        return m_pAcceptor->m_pGame && m_pConnector->m_pGame
+        return m_pAcceptor->GetGame() && m_pConnector->GetGame()
             && RedFrameBoard(*m_pAcceptor) == RedFrameBoard(*m_pConnector);
     }
 
@@ -121,14 +122,14 @@ TEST_P(NetworkColoursTest, SideQuestionSettlesColoursAndMovesGoBothWays)
     EXPECT_THAT(m_boxes.ShownIds(),
         ElementsAre(
             ids::IDP_ASK_RED, bAcceptorRed ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED));
-    ASSERT_TRUE(m_pAcceptor->m_pGame && m_pConnector->m_pGame);
-    EXPECT_EQ(m_pAcceptor->m_bLocalRed, bAcceptorRed ? 1 : 0);
-    EXPECT_EQ(m_pConnector->m_bLocalRed, bAcceptorRed ? 0 : 1);
+    ASSERT_TRUE(m_pAcceptor->GetGame() && m_pConnector->GetGame());
+    EXPECT_EQ(m_pAcceptor->IsLocalRed(), bAcceptorRed ? 1 : 0);
+    EXPECT_EQ(m_pConnector->IsLocalRed(), bAcceptorRed ? 0 : 1);
     for (const CChessDoc* pDoc : {m_pAcceptor.get(), m_pConnector.get()}) {
         // Each player's own pieces sit at the bottom of their own board.
-        EXPECT_EQ(pDoc->m_pGame->m_bNearSideRed, pDoc->m_bLocalRed);
-        EXPECT_EQ(pDoc->m_pGame->m_pBoard->GetPiece(4, 0), pDoc->m_pGame->m_pNearGeneral);
-        EXPECT_EQ(pDoc->m_bLocal, 0);
+        EXPECT_EQ(pDoc->GetGame()->m_bNearSideRed, pDoc->IsLocalRed());
+        EXPECT_EQ(pDoc->GetGame()->m_pBoard->GetPiece(4, 0), pDoc->GetGame()->m_pNearGeneral);
+        EXPECT_EQ(pDoc->IsLocal(), 0);
     }
     // Red moves first: its own clock runs at the bottom, black's at the top.
     EXPECT_EQ((bAcceptorRed ? m_acceptorView : m_connectorView).m_nRunningClock, 1);
@@ -141,8 +142,8 @@ TEST_P(NetworkColoursTest, SideQuestionSettlesColoursAndMovesGoBothWays)
     EXPECT_EQ(RedFrameBoard(BlackDoc(bAcceptorRed)), strStart);
 
     PlayRaidUntil(bAcceptorRed, 4);
-    EXPECT_EQ(RedDoc(bAcceptorRed).m_pGame->m_nSideToMove, 1);
-    EXPECT_EQ(BlackDoc(bAcceptorRed).m_pGame->m_nSideToMove, 0);
+    EXPECT_EQ(RedDoc(bAcceptorRed).GetGame()->m_nSideToMove, 1);
+    EXPECT_EQ(BlackDoc(bAcceptorRed).GetGame()->m_nSideToMove, 0);
 }
 
 TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
@@ -158,7 +159,7 @@ TEST_P(NetworkColoursTest, AWinningDropEndsBothGamesWithOneWinner)
     m_dialogs.m_steps.push_back(Dismiss);
     DropRed(RedDoc(bAcceptorRed), kRaid.back());
     ASSERT_TRUE(ProcessEventsUntil([this] {
-        return !m_pAcceptor->m_pGame && !m_pConnector->m_pGame && m_dialogs.m_steps.empty();
+        return !m_pAcceptor->GetGame() && !m_pConnector->GetGame() && m_dialogs.m_steps.empty();
     }));
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS, ids::IDP_RED_WINS));
     // Both copies wrote the same game down, the moves sent and the moves received alike.
@@ -199,11 +200,11 @@ TEST_F(NetworkGameTest, NewGameAnsweredYesTellsThePartnerOnce)
 
     m_boxes.m_answers.push_back(ids::IDYES);
     EXPECT_EQ(m_pConnector->OnNewDocument(), 1);
-    EXPECT_FALSE(m_pConnector->m_pGame);
+    EXPECT_FALSE(m_pConnector->GetGame());
     // The acceptor reads the close text, ends its game and opens New Game.
     m_dialogs.m_steps.push_back(Dismiss);
-    ASSERT_TRUE(
-        ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame && m_dialogs.m_steps.empty(); }));
+    ASSERT_TRUE(ProcessEventsUntil(
+        [this] { return !m_pAcceptor->GetGame() && m_dialogs.m_steps.empty(); }));
     LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED));
 
@@ -223,7 +224,7 @@ TEST_F(NetworkGameTest, PartnerLeavingEndsTheGameAndTheNextPartnerIsAccepted)
 
     // Leaving the program sends nothing; the connection just drops.
     m_pConnector.reset();
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->m_pGame; }));
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_pAcceptor->GetGame(); }));
     LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_OPPONENT_CLOSED));
     EXPECT_EQ(m_acceptorView.m_nRunningClock, -1);
@@ -249,15 +250,13 @@ TEST_F(NetworkGameTest, PartnerLeavingWhileTheQuitQuestionIsOpen)
         m_boxes.Clear();
         m_boxes.OnShow(ids::IDP_QUIT_GAME, [this] {
             m_pConnector.reset();
-            ProcessEventsUntil([this] {
-                return m_pAcceptor->m_hPeerSocket->state() == QAbstractSocket::UnconnectedState;
-            });
-            EXPECT_TRUE(m_pAcceptor->m_pGame);
+            ProcessEventsUntil([this] { return CChessDocProbe(*m_pAcceptor).Peer()->IsClosed(); });
+            EXPECT_TRUE(m_pAcceptor->GetGame());
         });
         m_boxes.m_answers.push_back(nAnswer);
         m_pAcceptor->OnNewDocument();
         LetLateEventsArrive();
-        EXPECT_FALSE(m_pAcceptor->m_pGame);
+        EXPECT_FALSE(m_pAcceptor->GetGame());
         if (nAnswer == ids::IDYES)
             EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_QUIT_GAME));
         else
@@ -281,8 +280,8 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
     m_dialogs.m_steps.push_back(PlayNetwork(false));
     third.NewGame();
     m_dialogs.m_onWait = [&](CDialog& dlg) {
-        ASSERT_TRUE(ProcessEventsUntil(
-            [&] { return third.m_hConnectSocket->state() == QAbstractSocket::ConnectedState; }));
+        ASSERT_TRUE(
+            ProcessEventsUntil([&] { return CChessDocProbe(third).ConnectLink()->IsConnected(); }));
         LetLateEventsArrive();
         EXPECT_TRUE(m_boxes.m_shown.empty()); // no side question while the game runs
         PlayRaidUntil(true, 2, 1);
@@ -297,7 +296,7 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
     EXPECT_THAT(m_boxes.ShownIds(),
         ElementsAre(
             ids::IDP_QUIT_GAME, ids::IDP_OPPONENT_CLOSED, ids::IDP_ASK_RED, ids::IDP_YOU_ARE_RED));
-    ASSERT_TRUE(third.m_pGame && m_pAcceptor->m_pGame);
+    ASSERT_TRUE(third.GetGame() && m_pAcceptor->GetGame());
     EXPECT_EQ(RedFrameBoard(third), RedFrameBoard(*m_pAcceptor));
     m_dialogs.m_onWait = AwaitSideReply;
 
@@ -315,24 +314,23 @@ TEST_F(NetworkGameTest, ConnectionsOutsideTheWaitQueueAndTheGameGoesOn)
     m_dialogs.m_steps.push_back(PlayLocally());
     m_pAcceptor->NewGame();
     m_dialogs.m_steps.push_back(Dismiss);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !third.m_pGame && m_dialogs.m_steps.empty(); }));
-    ASSERT_TRUE(m_pAcceptor->m_pGame);
-    EXPECT_EQ(m_pAcceptor->m_bLocal, 1);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !third.GetGame() && m_dialogs.m_steps.empty(); }));
+    ASSERT_TRUE(m_pAcceptor->GetGame());
+    EXPECT_EQ(m_pAcceptor->IsLocal(), 1);
     const std::string strLocal = RedFrameBoard(*m_pAcceptor);
     m_boxes.Clear();
     m_dialogs.m_onWait = [this](CDialog& dlg) {
-        ASSERT_TRUE(ProcessEventsUntil([this] {
-            return m_pConnector->m_hConnectSocket->state() == QAbstractSocket::ConnectedState;
-        }));
+        ASSERT_TRUE(ProcessEventsUntil(
+            [this] { return CChessDocProbe(*m_pConnector).ConnectLink()->IsConnected(); }));
         LetLateEventsArrive();
         dlg.reject();
     };
     ConnectPartner(*m_pConnector, true);
     m_boxes.m_answers.clear();
     EXPECT_TRUE(m_boxes.m_shown.empty());
-    EXPECT_EQ(m_pAcceptor->m_bLocal, 1);
+    EXPECT_EQ(m_pAcceptor->IsLocal(), 1);
     EXPECT_EQ(RedFrameBoard(*m_pAcceptor), strLocal);
-    EXPECT_FALSE(m_pConnector->m_pGame);
+    EXPECT_FALSE(m_pConnector->GetGame());
 
     // Waiting again, the acceptor lets the one who gave up go unasked and serves the next.
     m_dialogs.m_onWait = AwaitSideReply;
@@ -379,29 +377,33 @@ TEST_F(NetworkGameTest, NotificationsForSocketsNotOursAreDropped)
     SetUpAcceptor();
     ConnectPartner(*m_pConnector, true);
     m_boxes.Clear();
-    QObject stranger;
-    QTcpSocket unconnected;
-    for (QObject* pSocket : {static_cast<QObject*>(&stranger), static_cast<QObject*>(&unconnected),
-             static_cast<QObject*>(m_pConnector->m_hConnectSocket.get()),
-             static_cast<QObject*>(nullptr)}) {
+    const CChessDocProbe acceptor(*m_pAcceptor);
+    struct CStranger final : INetSocket
+    {
+    } stranger;
+    const std::unique_ptr<IPartnerLink> pUnconnected = NetworkModule()->NewLink(4096);
+    for (const INetSocket* pSocket : {static_cast<const INetSocket*>(&stranger),
+             static_cast<const INetSocket*>(pUnconnected.get()),
+             static_cast<const INetSocket*>(CChessDocProbe(*m_pConnector).ConnectLink()),
+             static_cast<const INetSocket*>(nullptr)}) {
         for (int nEvent : {ids::FD_READ, ids::FD_ACCEPT, ids::FD_CLOSE})
             m_pAcceptor->OnSocketNotify(pSocket, nEvent);
     }
     // The listening socket gets no read or close; the partner socket no accept; other
     // events mean nothing.
-    m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hListenSocket.get(), ids::FD_CLOSE);
-    m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hPeerSocket.get(), ids::FD_ACCEPT);
-    m_pAcceptor->OnSocketNotify(m_pAcceptor->m_hPeerSocket.get(), 2);
+    m_pAcceptor->OnSocketNotify(acceptor.Listener(), ids::FD_CLOSE);
+    m_pAcceptor->OnSocketNotify(acceptor.Peer(), ids::FD_ACCEPT);
+    m_pAcceptor->OnSocketNotify(acceptor.Peer(), 2);
     EXPECT_TRUE(m_boxes.ShownIds().empty());
     PlayRaidUntil(true, 1);
 
     // A close already handled once is not handled again.
-    QTcpSocket* pOldPeer = m_pAcceptor->m_hPeerSocket.get();
+    const INetSocket* pOldPeer = acceptor.Peer();
     m_boxes.m_answers.push_back(ids::IDYES);
     m_pAcceptor->OnNewDocument();
     m_dialogs.m_steps.push_back(Dismiss);
-    ASSERT_TRUE(
-        ProcessEventsUntil([this] { return !m_pConnector->m_pGame && m_dialogs.m_steps.empty(); }));
+    ASSERT_TRUE(ProcessEventsUntil(
+        [this] { return !m_pConnector->GetGame() && m_dialogs.m_steps.empty(); }));
     m_boxes.Clear();
     m_pAcceptor->OnSocketNotify(pOldPeer, ids::FD_CLOSE);
     m_pAcceptor->OnSocketNotify(pOldPeer, ids::FD_READ);
@@ -431,7 +433,7 @@ TEST_F(NetworkGameTest, AFailedListenOnAnotherAddressKeepsTheOldOne)
     m_dialogs.m_steps.push_back(PlayNetwork(true));
     m_pAcceptor->NewGame();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LISTEN_FAILED));
-    EXPECT_EQ(m_pAcceptor->m_strIPAddress, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(m_pAcceptor->GetIPAddress(), QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(m_pAcceptor->OnUpdateConnectTo());
 
     // The earlier set-up still waits for a partner.
@@ -455,7 +457,7 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
         ::testing::StartsWith("Could not wait for a connection on port "
             + std::to_string(squatter.serverPort()) + ": "));
     EXPECT_GT(m_boxes.m_shown[0].strText.size(), 45U);
-    EXPECT_EQ(blocked.m_bNetReady, 0);
+    EXPECT_EQ(blocked.IsNetReady(), 0);
     EXPECT_FALSE(blocked.OnUpdateConnectTo());
 
     // This machine's name resolves to no address: neither role can be set up. The reason is
@@ -472,10 +474,10 @@ TEST_F(NetworkGameTest, SetUpFailuresSayWhyAndCountAsFailures)
                 bAcceptor ? ids::IDP_LISTEN_FAILED : ids::IDP_CONNECT_ERROR, ids::IDP_LOCAL_ONLY));
         if (bAcceptor) {
             EXPECT_THAT(m_boxes.m_shown[0].args,
-                ElementsAre(std::to_string(m_pConnector->m_nPort),
+                ElementsAre(std::to_string(m_pConnector->GetPort()),
                     "[the host name \"testhost\" has no IPv4 address]"));
         }
-        EXPECT_EQ(m_pConnector->m_bNetReady, 0);
+        EXPECT_EQ(m_pConnector->IsNetReady(), 0);
     }
     QCoreApplication::removeTranslator(&translator);
 }
@@ -497,9 +499,10 @@ TEST_F(NetworkGameTest, NetworkConfigShowsThisMachine)
         QStringList(
             {QStringLiteral("testhost"), QStringLiteral("127.0.0.1"), QString::number(m_nPort)}));
     // It waits on exactly that address, not on every address of the machine.
-    EXPECT_EQ(
-        m_pAcceptor->m_hListenSocket->serverAddress(), QHostAddress(QStringLiteral("127.0.0.1")));
-    EXPECT_EQ(m_pAcceptor->m_hListenSocket->serverPort(), m_nPort);
+    const IPartnerListener* pListener = CChessDocProbe(*m_pAcceptor).Listener();
+    ASSERT_TRUE(pListener);
+    EXPECT_TRUE(pListener->IsListening(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(pListener->Port(), m_nPort);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "NetTestSupport.h"
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
+#include "tests/support/ChessDocProbe.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/FakeMessageBox.h"
@@ -63,7 +64,7 @@ protected:
         m_doc.AddRecordListener(&m_view);
         m_dialogs.m_steps.push_back(PlayNetwork(true));
         m_doc.NewGame();
-        ASSERT_EQ(m_doc.m_bNetReady, 1);
+        ASSERT_EQ(m_doc.IsNetReady(), 1);
     }
 
     void TearDown() override
@@ -88,7 +89,7 @@ protected:
     {
         std::unique_ptr<QTcpSocket> pPeer = Connect(bDocRed);
         EXPECT_EQ(Read(*pPeer, 1), bDocRed ? "r" : "b");
-        EXPECT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame != nullptr; }));
+        EXPECT_TRUE(ProcessEventsUntil([this] { return m_doc.GetGame() != nullptr; }));
         return pPeer;
     }
 
@@ -107,8 +108,8 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     DropRed(m_doc, {7, 2, 4, 2});
     EXPECT_EQ(Read(*pPeer, 12), "r(7,2)(4,2).");
     Send(*pPeer, "b(7,7)(4,7).");
-    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
-    EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 5); // black cannon
+    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.GetGame()->m_nSideToMove == 1; }));
+    EXPECT_EQ(m_doc.GetGame()->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 5); // black cannon
     // Game > New Game, Yes: the close text, then the connection closes.
     m_boxes.m_answers.push_back(ids::IDYES);
     m_doc.OnNewDocument();
@@ -121,8 +122,8 @@ TEST_F(RawPeerTest, BytesOnTheWireInEitherColour)
     // The document plays black: its own points are turned half round on the wire.
     pPeer = StartGame(false);
     Send(*pPeer, "r(7,2)(4,2).");
-    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
-    EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12); // red cannon
+    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.GetGame()->m_nSideToMove == 1; }));
+    EXPECT_EQ(m_doc.GetGame()->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12); // red cannon
     DropRed(m_doc, {7, 7, 4, 7}); // (1, 2) -> (4, 2) on the document's own board
     EXPECT_EQ(Read(*pPeer, 12), "b(7,7)(4,7).");
     EXPECT_EQ(ReadAll(*pPeer), "");
@@ -201,11 +202,12 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
             Send(*pPeer, row.strBeforeReply);
             const auto nSent = static_cast<qint64>(row.strBeforeReply.size());
             EXPECT_TRUE(ProcessEventsUntil([&] {
-                return m_doc.m_hPeerSocket && m_doc.m_hPeerSocket->bytesAvailable() >= nSent;
+                const IPartnerLink* pPartner = CChessDocProbe(m_doc).Peer();
+                return pPartner && pPartner->BytesAvailable() >= nSent;
             }));
         });
         EXPECT_EQ(Read(*pPeer, 1), row.bDocRed ? "r" : "b");
-        ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame != nullptr; }));
+        ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.GetGame() != nullptr; }));
         for (const std::string& strChunk : row.chunks) {
             Send(*pPeer, strChunk);
             // Out of this socket, and (most likely) read by the document as a chunk of its own.
@@ -223,7 +225,7 @@ TEST_F(RawPeerTest, HostilePartnerChangesNothingWrongly)
         m_dialogs.m_steps.push_back(Dismiss);
         Send(*pPeer, "close.");
         ASSERT_TRUE(
-            ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.m_steps.empty(); }));
+            ProcessEventsUntil([this] { return !m_doc.GetGame() && m_dialogs.m_steps.empty(); }));
 
         CChessGame expected(1);
         if (row.bApplied)
@@ -258,7 +260,7 @@ TEST_F(RawPeerTest, ConnectionsWhileBusyWaitInTheQueue)
     });
     pFirst->disconnectFromHost();
     EXPECT_EQ(Read(*pSecond, 1), "b");
-    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.m_pGame != nullptr; }));
+    ASSERT_TRUE(ProcessEventsUntil([this] { return m_doc.GetGame() != nullptr; }));
     ASSERT_TRUE(pThird);
     LetLateEventsArrive();
     EXPECT_EQ(pThird->state(), QAbstractSocket::ConnectedState);
@@ -344,10 +346,7 @@ TEST_F(RawPeerTest, AFloodFromTheQueueIsHeldBack)
         // What the system buffers on both ends of a connection is some megabytes; what the
         // document holds of it, the unread bytes of every connection it took.
         EXPECT_LT(nSent, 64 * 1024 * 1024);
-        qint64 nHeld = 0;
-        for (const QTcpSocket* pQueued : m_doc.m_hListenSocket->findChildren<QTcpSocket*>())
-            nHeld += pQueued->bytesAvailable();
-        EXPECT_LE(nHeld, 4096);
+        EXPECT_LE(CChessDocProbe(m_doc).Listener()->QueuedBytes(), 4096);
         DropRed(m_doc, {7, 2, 4, 2});
         EXPECT_EQ(Read(*pPeer, 12), "r(7,2)(4,2).");
         m_boxes.m_answers.push_back(ids::IDYES);
@@ -362,11 +361,11 @@ TEST_F(RawPeerTest, NoDropOnThePartnersTurn)
 {
     std::unique_ptr<QTcpSocket> pPeer = StartGame(false); // the partner plays red and starts
     const std::string strBefore = RedFrameBoard(m_doc);
-    m_doc.m_pGame->SelectAt(1, 7); // the partner's cannon, in the document's frame
+    CChessDocProbe(m_doc).Game()->SelectAt(1, 7); // the partner's cannon, in the document's frame
     ASSERT_TRUE(m_doc.HasSelection());
     m_doc.DropAt(4, 7);
     EXPECT_EQ(RedFrameBoard(m_doc), strBefore);
-    EXPECT_EQ(m_doc.m_pGame->m_nSideToMove, 0);
+    EXPECT_EQ(m_doc.GetGame()->m_nSideToMove, 0);
     LetLateEventsArrive();
     EXPECT_EQ(ReadAll(*pPeer), "");
 }
@@ -376,11 +375,11 @@ TEST_F(RawPeerTest, AnEndReportedTwiceIsToldOnce)
 {
     std::unique_ptr<QTcpSocket> pPeer = StartGame(true);
     m_boxes.Clear();
-    QTcpSocket* pPartner = m_doc.m_hPeerSocket.get();
+    const INetSocket* pPartner = CChessDocProbe(m_doc).Peer();
     m_boxes.OnShow(ids::IDP_OPPONENT_CLOSED,
         [this, pPartner] { m_doc.OnSocketNotify(pPartner, ids::FD_CLOSE); });
     pPeer->disconnectFromHost();
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame; }));
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !m_doc.GetGame(); }));
     LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_OPPONENT_CLOSED));
 }
@@ -395,17 +394,15 @@ TEST_F(RawPeerTest, PartnerLeavingDuringTheSideQuestion)
         m_boxes.OnShow(ids::IDP_ASK_RED, [&] {
             pPeer->abort();
             if (bNoticedWhileAsking) {
-                ProcessEventsUntil([this] {
-                    return m_doc.m_hPeerSocket->state() == QAbstractSocket::UnconnectedState;
-                });
+                ProcessEventsUntil([this] { return CChessDocProbe(m_doc).Peer()->IsClosed(); });
             }
         });
         pPeer = Connect(true);
         ASSERT_TRUE(ProcessEventsUntil(
-            [this] { return m_boxes.ShownIds().size() == 2 && !m_doc.m_hPeerSocket; }));
+            [this] { return m_boxes.ShownIds().size() == 2 && !CChessDocProbe(m_doc).Peer(); }));
         LetLateEventsArrive();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
-        EXPECT_FALSE(m_doc.m_pGame);
+        EXPECT_FALSE(m_doc.GetGame());
     }
     // Listening again: the next partner gets the question and a game.
     m_boxes.Clear();
@@ -429,8 +426,8 @@ TEST_F(RawPeerTest, PartnerResettingBeforeTheSideReply)
     ASSERT_TRUE(ProcessEventsUntil([this] { return m_boxes.ShownIds().size() == 2; }));
     LetLateEventsArrive();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_ASK_RED, ids::IDP_OPPONENT_CLOSED));
-    EXPECT_FALSE(m_doc.m_pGame);
-    EXPECT_FALSE(m_doc.m_hPeerSocket);
+    EXPECT_FALSE(m_doc.GetGame());
+    EXPECT_FALSE(CChessDocProbe(m_doc).Peer());
     // Listening again: the next partner gets the question and a game.
     m_boxes.Clear();
     pPeer = StartGame(false);
@@ -451,7 +448,7 @@ TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
             } else {
                 Send(*pPeer, WriteMoveText(bRed ? 'r' : 'b', move));
                 EXPECT_TRUE(ProcessEventsUntil(
-                    [this] { return !m_doc.m_pGame || m_doc.m_pGame->m_nSideToMove == 1; }));
+                    [this] { return !m_doc.GetGame() || m_doc.GetGame()->m_nSideToMove == 1; }));
             }
         };
         for (std::size_t i = 0; i + 1 < kRaid.size(); ++i)
@@ -461,9 +458,7 @@ TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
         m_boxes.OnShow(ids::IDP_RED_WINS, [&] {
             Send(*pPeer, "close.");
             pPeer->disconnectFromHost();
-            ProcessEventsUntil([this] {
-                return m_doc.m_hPeerSocket->state() == QAbstractSocket::UnconnectedState;
-            });
+            ProcessEventsUntil([this] { return CChessDocProbe(m_doc).Peer()->IsClosed(); });
         });
         if (!bDocRed)
             m_dialogs.m_steps.push_back(Dismiss); // New Game follows a received win only
@@ -472,10 +467,10 @@ TEST_F(RawPeerTest, PartnerLeavingWhileTheWinnerIsShown)
         else
             play(kRaid.back(), true);
         ASSERT_TRUE(
-            ProcessEventsUntil([this] { return !m_doc.m_pGame && m_dialogs.m_steps.empty(); }));
+            ProcessEventsUntil([this] { return !m_doc.GetGame() && m_dialogs.m_steps.empty(); }));
         LetLateEventsArrive();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_RED_WINS));
-        EXPECT_FALSE(m_doc.m_hPeerSocket);
+        EXPECT_FALSE(CChessDocProbe(m_doc).Peer());
         EXPECT_EQ(m_view.m_nRunningClock, -1);
     }
     // The acceptor waits again.
@@ -542,9 +537,9 @@ TEST_F(RawAcceptorTest, SideReplyDecidesTheColour)
         m_strReply = row.szReply;
         SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(row.nExpectedBox));
-        ASSERT_TRUE(m_doc.m_pGame);
-        EXPECT_EQ(m_doc.m_bLocalRed, row.bLocalRed);
-        EXPECT_EQ(m_doc.m_pGame->m_bNearSideRed, row.bLocalRed);
+        ASSERT_TRUE(m_doc.GetGame());
+        EXPECT_EQ(m_doc.IsLocalRed(), row.bLocalRed);
+        EXPECT_EQ(m_doc.GetGame()->m_bNearSideRed, row.bLocalRed);
         // The connector sends nothing before the reply, and nothing but moves after it.
         EXPECT_EQ(ReadAll(*m_pPeer), "");
         m_boxes.m_answers.push_back(ids::IDYES);
@@ -621,11 +616,11 @@ TEST_F(RawAcceptorTest, StrayBytesAfterTheReplyAreDroppedAndTheMoveIsRead)
             if (bClose)
                 m_dialogs.m_steps.push_back(Dismiss); // New Game follows the partner's close
             m_doc.OnConnectTo();
-            ASSERT_TRUE(m_doc.m_pGame || bClose);
+            ASSERT_TRUE(m_doc.GetGame() || bClose);
             sendNow(segments[2]);
             if (bClose) {
                 ASSERT_TRUE(ProcessEventsUntil(
-                    [this] { return !m_doc.m_pGame && m_dialogs.m_steps.empty(); }));
+                    [this] { return !m_doc.GetGame() && m_dialogs.m_steps.empty(); }));
                 EXPECT_THAT(m_boxes.ShownIds(),
                     ElementsAre(ids::IDP_YOU_ARE_BLACK, ids::IDP_OPPONENT_CLOSED));
                 EXPECT_TRUE(m_view.m_messages.empty());
@@ -633,8 +628,8 @@ TEST_F(RawAcceptorTest, StrayBytesAfterTheReplyAreDroppedAndTheMoveIsRead)
             }
             if (bPartnerRed) {
                 ASSERT_TRUE(
-                    ProcessEventsUntil([this] { return m_doc.m_pGame->m_nSideToMove == 1; }));
-                EXPECT_EQ(m_doc.m_pGame->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12);
+                    ProcessEventsUntil([this] { return m_doc.GetGame()->m_nSideToMove == 1; }));
+                EXPECT_EQ(m_doc.GetGame()->m_pBoard->GetPiece(4, 7)->GetImageIndex(), 12);
                 EXPECT_TRUE(m_view.m_messages.empty());
             } else {
                 // Black's move before red's first one: read as it was sent, and refused.
@@ -665,7 +660,7 @@ TEST_F(RawAcceptorTest, CancelWhileWaitingLeavesTheConnectorReady)
     EXPECT_EQ(m_dialogs.m_nWaits, 1);
     EXPECT_EQ(strShown, QStringLiteral("Waiting for the other player to choose a side\u2026"));
     EXPECT_TRUE(m_boxes.m_shown.empty());
-    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_doc.GetGame());
     EXPECT_TRUE(ProcessEventsUntil(
         [this] { return m_pPeer->state() == QAbstractSocket::UnconnectedState; }));
 
@@ -675,7 +670,7 @@ TEST_F(RawAcceptorTest, CancelWhileWaitingLeavesTheConnectorReady)
     m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
     m_doc.OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
-    EXPECT_TRUE(m_doc.m_pGame);
+    EXPECT_TRUE(m_doc.GetGame());
 }
 
 // Only the connect is timed: once the connection is made, the acceptor's user may think
@@ -691,7 +686,7 @@ TEST_F(RawAcceptorTest, ASlowSideReplyStillStartsTheGame)
     };
     SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
-    ASSERT_TRUE(m_doc.m_pGame);
+    ASSERT_TRUE(m_doc.GetGame());
     EXPECT_EQ(m_pPeer->state(), QAbstractSocket::ConnectedState);
     DropRed(m_doc, {7, 2, 4, 2});
     EXPECT_EQ(Read(*m_pPeer, 12), "r(7,2)(4,2).");
@@ -712,7 +707,7 @@ TEST_F(RawAcceptorTest, CancelWhileTheHostNameIsLookedUp)
     EXPECT_EQ(m_dialogs.m_nWaits, 1);
     EXPECT_EQ(strShown, QStringLiteral("Waiting for the other player to choose a side\u2026"));
     EXPECT_TRUE(m_boxes.m_shown.empty());
-    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_doc.GetGame());
     EXPECT_FALSE(m_pPeer);
 
     m_dialogs.m_onWait = AwaitSideReply;
@@ -721,7 +716,7 @@ TEST_F(RawAcceptorTest, CancelWhileTheHostNameIsLookedUp)
         ConnectTo(QStringLiteral("partner"), m_listener.serverPort(), false));
     m_doc.OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
-    EXPECT_TRUE(m_doc.m_pGame);
+    EXPECT_TRUE(m_doc.GetGame());
 }
 
 TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
@@ -734,16 +729,15 @@ TEST_F(RawAcceptorTest, PartnerGoneRightAfterTheReplyEndsItAtOnce)
         m_bCloseAfterReply = true;
         if (bNoticedInTheBox) {
             m_boxes.OnShow(ids::IDP_YOU_ARE_BLACK, [this] {
-                ProcessEventsUntil([this] {
-                    return m_doc.m_hConnectSocket->state() == QAbstractSocket::UnconnectedState;
-                });
+                ProcessEventsUntil(
+                    [this] { return CChessDocProbe(m_doc).ConnectLink()->IsClosed(); });
             });
         }
         SetUpAndConnectTo(QStringLiteral("127.0.0.1"), m_listener.serverPort());
         if (bNoticedInTheBox) {
-            EXPECT_FALSE(m_doc.m_pGame);
+            EXPECT_FALSE(m_doc.GetGame());
         }
-        EXPECT_TRUE(ProcessEventsUntil([this] { return !m_doc.m_pGame; }));
+        EXPECT_TRUE(ProcessEventsUntil([this] { return !m_doc.GetGame(); }));
         LetLateEventsArrive();
         EXPECT_THAT(
             m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_BLACK, ids::IDP_OPPONENT_CLOSED));
@@ -780,7 +774,7 @@ TEST_F(RawAcceptorTest, FailedConnectsLeaveTheConnectorReady)
         m_bCloseAfterReply = row.bCloseBeforeReply;
         SetUpAndConnectTo(row.strAddress, row.nPort, row.bByIPAddress);
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_CONNECT_ERROR));
-        EXPECT_FALSE(m_doc.m_pGame);
+        EXPECT_FALSE(m_doc.GetGame());
         // The same set-up connects on the next try.
         m_boxes.Clear();
         m_strReply = "b";
@@ -788,7 +782,7 @@ TEST_F(RawAcceptorTest, FailedConnectsLeaveTheConnectorReady)
         m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("partner"), nListening, false));
         m_doc.OnConnectTo();
         EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
-        ASSERT_TRUE(m_doc.m_pGame);
+        ASSERT_TRUE(m_doc.GetGame());
         m_boxes.m_answers.push_back(ids::IDYES);
         m_doc.OnNewDocument();
     }

@@ -3,6 +3,7 @@
 // and the user can give up.
 #include "NetTestSupport.h"
 #include "platform/core/ResourceIds.h"
+#include "tests/support/ChessDocProbe.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/FakeMessageBox.h"
@@ -89,8 +90,8 @@ TEST_F(SilentNameServerTest, SetUpWaitsForThisMachinesAddressUnderTheWaitWindow)
     EXPECT_EQ(strShown, QStringLiteral("Looking up this machine's address\u2026"));
     // Given up: no set-up, and the message that says so as after any failed one.
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_LOCAL_ONLY));
-    EXPECT_EQ(m_doc.m_bNetReady, 0);
-    EXPECT_FALSE(m_doc.m_hListenSocket);
+    EXPECT_EQ(m_doc.IsNetReady(), 0);
+    EXPECT_FALSE(CChessDocProbe(m_doc).Listener());
 }
 
 TEST_F(SilentNameServerTest, ConnectToAHostNameWaitsUnderTheWaitWindow)
@@ -100,7 +101,7 @@ TEST_F(SilentNameServerTest, ConnectToAHostNameWaitsUnderTheWaitWindow)
     }};
     m_dialogs.m_steps.push_back(PlayNetwork(false));
     m_doc.NewGame();
-    ASSERT_EQ(m_doc.m_bNetReady, 1);
+    ASSERT_EQ(m_doc.IsNetReady(), 1);
 
     QTcpServer listener;
     ASSERT_TRUE(listener.listen(kLoopback, 0));
@@ -118,14 +119,14 @@ TEST_F(SilentNameServerTest, ConnectToAHostNameWaitsUnderTheWaitWindow)
     EXPECT_EQ(m_dialogs.m_nWaits, 1);
     EXPECT_EQ(strShown, QStringLiteral("Waiting for the other player to choose a side\u2026"));
     EXPECT_TRUE(m_boxes.m_shown.empty());
-    EXPECT_FALSE(m_doc.m_pGame);
+    EXPECT_FALSE(m_doc.GetGame());
 
     // Still ready: the next try, by address, connects.
     m_dialogs.m_onWait = AwaitSideReply;
     m_dialogs.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), listener.serverPort()));
     m_doc.OnConnectTo();
     EXPECT_THAT(m_boxes.ShownIds(), ElementsAre(ids::IDP_YOU_ARE_RED));
-    EXPECT_TRUE(m_doc.m_pGame);
+    EXPECT_TRUE(m_doc.GetGame());
 }
 
 } // namespace

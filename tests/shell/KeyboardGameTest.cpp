@@ -74,7 +74,7 @@ protected:
 
     const CChessPiece* PieceAt(int x, int y) const
     {
-        const CChessGame* pGame = m_app.m_pDocument->m_pGame.get();
+        const CChessGame* pGame = m_app.m_pDocument->GetGame();
         return pGame ? pGame->m_pBoard->GetPiece(x, y) : nullptr;
     }
 
@@ -135,7 +135,7 @@ TEST_F(KeyboardGame, PlayedByKeysAloneToTheCaptureOfAGeneral)
         }
     }
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
-    EXPECT_FALSE(m_app.m_pDocument->m_pGame);
+    EXPECT_FALSE(m_app.m_pDocument->GetGame());
     ASSERT_EQ(m_news.size(), std::size(kRaid));
     // Told as the move list writes them; the last names the winner.
     EXPECT_EQ(m_news[0], QStringLiteral("车一进一"));

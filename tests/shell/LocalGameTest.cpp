@@ -38,7 +38,7 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
     for (std::size_t i = 0; i < std::size(kRaid); ++i) {
         const MoveCoords& move = kRaid[i];
         SCOPED_TRACE(i);
-        ASSERT_TRUE(m_app.m_pDocument->m_pGame);
+        ASSERT_TRUE(m_app.m_pDocument->GetGame());
         const CChessPiece* pMoving = PieceAt(move.nFromX, move.nFromY);
         ASSERT_TRUE(pMoving);
         // Red (near) thinks 2 s a move, black (far) 3 s.
@@ -58,7 +58,7 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
         }
     }
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
-    EXPECT_FALSE(m_app.m_pDocument->m_pGame);
+    EXPECT_FALSE(m_app.m_pDocument->GetGame());
     EXPECT_FALSE(m_app.m_pDocument->GetFirstPiecePosition());
     for (const CClock* pClock : {View().NearClock(), View().FarClock()}) {
         EXPECT_EQ(pClock->Text(), QStringLiteral("00:00:00"));

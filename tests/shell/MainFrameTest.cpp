@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "shell/KeyLockState.h"
+#include "tests/support/ChessDocProbe.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -107,7 +108,7 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
 TEST_F(MainFrame, NetworkItemsAreEnabledOnceASetUpHasSucceeded)
 {
     ExpectStates(false);
-    m_app.m_pDocument->m_bNetReady = 1;
+    CChessDocProbe(*m_app.m_pDocument).NetReady() = 1;
     ExpectStates(true);
 }
 

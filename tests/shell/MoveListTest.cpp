@@ -8,11 +8,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -70,11 +68,6 @@ QByteArray ReadFile(const QString& strPath)
 {
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray Today()
-{
-    return QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toLatin1();
 }
 
 } // namespace
@@ -138,7 +131,7 @@ TEST_F(MoveList, FollowsDraggedTypedMovesAndKeepsTheFinishedGameUntilTheNext)
     Drag(m_app, {4, 2, 4, 6}); // red's cannon takes the centre soldier over its own
     Type("b(2,9)(4,7)"); // an elephant steps in front of its general
     Drag(m_app, {4, 6, 4, 9}); // and is the screen over which the cannon takes the general
-    EXPECT_FALSE(m_app.m_pDocument->m_pGame);
+    EXPECT_FALSE(m_app.m_pDocument->GetGame());
     const QStringList finished{QStringLiteral("1. 炮二平五 马8进7"),
         QStringLiteral("2. 马二进三 炮2进7"), QStringLiteral("3. 炮五进四 象3进5"),
         QStringLiteral("4. 炮五进三"), QStringLiteral("1-0")};
@@ -171,6 +164,8 @@ TEST_F(MoveList, CopyPutsTheListOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1. h2e2 h9g7\n2. h0g2\n"));
 }
 
+// The window's part of saving: the record it shows, in the notation it shows, to the file the
+// user chooses; the file's bytes and its failures are the game file unit's (GameFileStoreTest).
 TEST_F(MoveList, SaveAsWritesTheGameFileInTheNotationShown)
 {
     Start();
@@ -190,13 +185,12 @@ TEST_F(MoveList, SaveAsWritesTheGameFileInTheNotationShown)
         SCOPED_TRACE(c.format.constData());
         ChooseNotation(c.nNotation);
         m_strSavePath = dir.filePath(QString::fromLatin1(c.format) + QStringLiteral(".pgn"));
-        const QByteArray before = Today();
         ClickWithMouse(*List().m_wndSaveAs);
-        const QByteArray date = ReadFile(m_strSavePath).contains(before) ? before : Today();
-        EXPECT_EQ(ReadFile(m_strSavePath),
-            "[Game \"Chinese Chess\"]\n[Event \"?\"]\n[Site \"testhost\"]\n[Date \"" + date
-                + "\"]\n[Red \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n[Format \"" + c.format
-                + "\"]\n\n" + c.moves + "\n\n");
+        const QByteArray file = ReadFile(m_strSavePath);
+        EXPECT_TRUE(file.startsWith("[Game \"Chinese Chess\"]\n")) << file.constData();
+        EXPECT_TRUE(file.contains("\n[Site \"testhost\"]\n")) << file.constData();
+        EXPECT_TRUE(file.contains("\n[Format \"" + c.format + "\"]\n\n" + c.moves + "\n\n"))
+            << file.constData();
     }
     ASSERT_EQ(m_suggested.size(), 2);
     EXPECT_TRUE(QDir::isAbsolutePath(m_suggested[0]));
@@ -207,103 +201,13 @@ TEST_F(MoveList, SaveAsWritesTheGameFileInTheNotationShown)
     m_strSavePath.clear();
     ClickWithMouse(*List().m_wndSaveAs);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
-}
 
-TEST_F(MoveList, AFileThatCannotBeWrittenIsNamedWithTheReasonAndTheRecordStays)
-{
-    Start();
-    PlayOpening();
-    const QTemporaryDir dir;
-    // Under a plain file no folder can be made, whoever runs the test.
-    const QString strFile = dir.filePath(QStringLiteral("plain"));
-    {
-        QFile plain(strFile);
-        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    }
-    m_strSavePath = strFile + QStringLiteral("/game.pgn");
+    // A file that cannot be written is named to the user; the game and its list go on.
+    m_strSavePath = dir.filePath(QStringLiteral("ICCS.pgn/game.pgn"));
     ClickWithMouse(*List().m_wndSaveAs);
-    ASSERT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_SAVE_FAILED});
-    const std::string strPrefix = "Could not save the game to "
-        + QDir::toNativeSeparators(m_strSavePath).toStdString() + ": ";
-    const std::string& strText = m_messages.m_shown[0].strText;
-    EXPECT_EQ(strText.substr(0, strPrefix.size()), strPrefix);
-    EXPECT_GT(strText.size(), strPrefix.size()) << "the reason follows the file";
-    EXPECT_FALSE(QFile::exists(m_strSavePath));
-
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_SAVE_FAILED});
     EXPECT_EQ(m_app.m_pDocument->GetRecord().GetMoves().size(), 3u);
-    EXPECT_EQ(Lines().size(), 2);
-    m_strSavePath = dir.filePath(QStringLiteral("game.pgn"));
-    ClickWithMouse(*List().m_wndSaveAs);
-    EXPECT_TRUE(ReadFile(m_strSavePath).contains("1. 炮二平五 马8进7 2. 马二进三 *"));
-    EXPECT_EQ(m_messages.m_shown.size(), 1u);
-}
-
-// A full disk: the writes only fail when the file is flushed. The test runs again in a mount
-// namespace of its own, where a file system of one 4 KiB page is full with the old file.
-TEST_F(MoveList, OnAFullDiskTheOldFileStaysAndTheFailureIsNamed)
-{
-    const QString strFullDisk = qEnvironmentVariable("CHESS_FULL_DISK");
-    if (strFullDisk.isEmpty()) {
-        if (QProcess::execute(
-                QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")})
-            != 0)
-            GTEST_SKIP() << "no mount namespace can be made here";
-        const QTemporaryDir mountPoint;
-        const QString strTest
-            = QString::fromLatin1(
-                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name())
-            + u'.'
-            + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        QProcess inner;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CHESS_FULL_DISK"), mountPoint.path());
-        inner.setProcessEnvironment(environment);
-        inner.setProcessChannelMode(QProcess::MergedChannels);
-        inner.start(QStringLiteral("unshare"),
-            {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                QStringLiteral("sh"), QStringLiteral("-c"),
-                QStringLiteral(
-                    "mount -t tmpfs -o size=4k tmpfs \"$CHESS_FULL_DISK\" && exec \"$@\""),
-                QStringLiteral("sh"), QCoreApplication::applicationFilePath(),
-                QStringLiteral("--gtest_filter=") + strTest});
-        ASSERT_TRUE(inner.waitForFinished(60000));
-        const QByteArray output = inner.readAll();
-        EXPECT_EQ(inner.exitCode(), 0) << output.constData();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << "the test did not run there";
-        return;
-    }
-
-    Start();
-    PlayOpening();
-    const QDir disk(strFullDisk);
-    const QString strOld = disk.filePath(QStringLiteral("old.pgn"));
-    {
-        QFile old(strOld);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        ASSERT_EQ(old.write("1. h2e2 *\n"), 10);
-    }
-    QFile filler(disk.filePath(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    ASSERT_FALSE(filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush())
-        << "the disk is not full";
-    filler.close();
-    filler.remove();
-
-    for (const QString& strName : {QStringLiteral("old.pgn"), QStringLiteral("new.pgn")}) {
-        SCOPED_TRACE(strName.toStdString());
-        m_messages.m_shown.clear();
-        m_strSavePath = disk.filePath(strName);
-        ClickWithMouse(*List().m_wndSaveAs);
-        EXPECT_EQ(ReadFile(strOld), "1. h2e2 *\n");
-        EXPECT_EQ(
-            disk.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pgn")})
-            << "no new file, and no scratch file left";
-        ASSERT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_SAVE_FAILED});
-        const std::string strPrefix = "Could not save the game to "
-            + QDir::toNativeSeparators(m_strSavePath).toStdString() + ": ";
-        EXPECT_EQ(m_messages.m_shown[0].strText.substr(0, strPrefix.size()), strPrefix);
-        EXPECT_GT(m_messages.m_shown[0].strText.size(), strPrefix.size());
-    }
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("1. h2e2 h9g7"), QStringLiteral("2. h0g2")}));
 }
 
 // The list has the keyboard: the main menu's keys work from there as from the frame.

@@ -36,7 +36,7 @@ struct CTestMachine
 // board's own frame.
 inline void Drag(CChessApp& app, const MoveCoords& move)
 {
-    const CChessGame* pGame = app.m_pDocument->m_pGame.get();
+    const CChessGame* pGame = app.m_pDocument->GetGame();
     const MoveCoords own = OwnFrame(move, pGame ? pGame->m_bNearSideRed : 1);
     CChessView& view = *app.m_pView;
     DragWithMouse(view, QPoint(view.FileToX(own.nFromX), view.RankToY(own.nFromY)),

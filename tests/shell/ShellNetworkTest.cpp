@@ -4,6 +4,7 @@
 #include "shell/MoveListWnd.h"
 #include "shell/ViewAids.h"
 #include "tests/session/NetTestSupport.h"
+#include "tests/support/ChessDocProbe.h"
 #include "tests/support/EventLoop.h"
 #include "view/BoardAccessible.h"
 
@@ -47,20 +48,20 @@ protected:
         Acceptor().InitInstance();
         m_script.m_steps.push_back(PlayNetwork(false));
         Connector().InitInstance();
-        ASSERT_EQ(Acceptor().m_pDocument->m_bNetReady, 1);
-        ASSERT_EQ(Connector().m_pDocument->m_bNetReady, 1);
+        ASSERT_EQ(Acceptor().m_pDocument->IsNetReady(), 1);
+        ASSERT_EQ(Connector().m_pDocument->IsNetReady(), 1);
 
         m_script.m_steps.push_back(ConnectTo(QStringLiteral("127.0.0.1"), m_nPort));
         m_messages.m_answers.push_back(AcceptorRed() ? ids::IDYES : ids::IDNO);
         ChooseMenuItem(*Connector().m_pMainWnd, ids::ID_NETWORK_CONNECT);
         ASSERT_TRUE(ProcessEventsUntil([this] {
-            return Acceptor().m_pDocument->m_pGame && Connector().m_pDocument->m_pGame;
+            return Acceptor().m_pDocument->GetGame() && Connector().m_pDocument->GetGame();
         }));
         EXPECT_EQ(m_messages.ShownIds(),
             (std::vector<int>{
                 ids::IDP_ASK_RED, AcceptorRed() ? ids::IDP_YOU_ARE_BLACK : ids::IDP_YOU_ARE_RED}));
-        EXPECT_EQ(Red().m_pDocument->m_bLocalRed, 1);
-        EXPECT_EQ(Black().m_pDocument->m_bLocalRed, 0);
+        EXPECT_EQ(Red().m_pDocument->IsLocalRed(), 1);
+        EXPECT_EQ(Black().m_pDocument->IsLocalRed(), 0);
         EXPECT_EQ(RedFrameBoard(*Acceptor().m_pDocument), RedFrameBoard(*Connector().m_pDocument));
         m_messages.Clear();
     }
@@ -88,7 +89,7 @@ protected:
             EXPECT_EQ(mover.m_pView->FarClock()->m_bRunning, 1);
         }
         ASSERT_TRUE(ProcessEventsUntil([this] {
-            return !Acceptor().m_pDocument->m_pGame && !Connector().m_pDocument->m_pGame
+            return !Acceptor().m_pDocument->GetGame() && !Connector().m_pDocument->GetGame()
                 && m_script.m_steps.empty();
         }));
         EXPECT_EQ(m_messages.ShownIds(), (std::vector<int>{ids::IDP_RED_WINS, ids::IDP_RED_WINS}));
@@ -114,7 +115,7 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
         EXPECT_EQ(pApp->m_pView->NearClock()->Text(), QStringLiteral("00:00:00"));
         EXPECT_EQ(pApp->m_pView->FarClock()->Text(), QStringLiteral("00:00:00"));
         // Both stay set up for the network: the menu items stay enabled.
-        EXPECT_EQ(pApp->m_pDocument->m_bNetReady, 1);
+        EXPECT_EQ(pApp->m_pDocument->IsNetReady(), 1);
     }
 }
 
@@ -137,7 +138,7 @@ TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
             ChooseMenuItem(*pApp->m_pMainWnd, nId);
         // Turned, the partner's home is at the bottom: its general's point is on the lowest line.
         EXPECT_EQ(pApp->m_pView->RankToY(9), pApp->m_pView->RankToY(0) + 9 * 48);
-        EXPECT_EQ(pApp->m_pDocument->m_pGame->m_pFarGeneral->m_nY, 9);
+        EXPECT_EQ(pApp->m_pDocument->GetGame()->m_pFarGeneral->m_nY, 9);
     }
     ASSERT_NO_FATAL_FAILURE(PlayTheRaid());
     const QStringList expected{QStringLiteral("1. 车一进一 车1进1"),
@@ -173,7 +174,7 @@ TEST_P(ShellNetwork, ExitDuringAGameTellsThePartnerWhenTheProgramEnds)
     EXPECT_TRUE(m_messages.m_shown.empty());
     m_pConnector.reset();
 
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !Acceptor().m_pDocument->m_pGame; }));
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !Acceptor().m_pDocument->GetGame(); }));
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_OPPONENT_CLOSED});
     EXPECT_EQ(Acceptor().m_pView->NearClock()->Text(), QStringLiteral("00:00:00"));
 }
@@ -188,7 +189,7 @@ protected:
     void SetUp() override
     {
         Start(PlayNetwork(true));
-        ASSERT_TRUE(Doc().m_hListenSocket);
+        ASSERT_TRUE(CChessDocProbe(Doc()).Listener());
     }
 
     CChessDoc& Doc() { return *m_app.m_pDocument; }
@@ -196,8 +197,8 @@ protected:
     std::unique_ptr<QTcpSocket> ConnectPartner()
     {
         auto pPartner = std::make_unique<QTcpSocket>();
-        pPartner->connectToHost(
-            QHostAddress(QStringLiteral("127.0.0.1")), Doc().m_hListenSocket->serverPort());
+        pPartner->connectToHost(QHostAddress(QStringLiteral("127.0.0.1")),
+            static_cast<quint16>(CChessDocProbe(Doc()).Listener()->Port()));
         EXPECT_TRUE(pPartner->waitForConnected(5000));
         return pPartner;
     }
@@ -215,7 +216,7 @@ protected:
     {
         m_messages.m_answers.push_back(ids::IDYES);
         std::unique_ptr<QTcpSocket> pPartner = ConnectPartner();
-        EXPECT_TRUE(ProcessEventsUntil([this] { return Doc().m_pGame != nullptr; }));
+        EXPECT_TRUE(ProcessEventsUntil([this] { return Doc().GetGame() != nullptr; }));
         EXPECT_EQ(Received(*pPartner), "r");
         m_messages.Clear();
         return pPartner;
@@ -251,15 +252,15 @@ TEST_P(ShellPartnerDuringNewGame, WaitsForTheChoice)
     Frame().MenuAction(ids::ID_FILE_NEW)->trigger();
     ASSERT_TRUE(pPartner);
     if (GetParam().bServed) {
-        ASSERT_TRUE(ProcessEventsUntil([this] { return Doc().m_pGame != nullptr; }));
+        ASSERT_TRUE(ProcessEventsUntil([this] { return Doc().GetGame() != nullptr; }));
         EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_ASK_RED});
         EXPECT_EQ(Received(*pPartner), "r"); // and no close after it
-        EXPECT_EQ(Doc().m_bLocal, 0);
+        EXPECT_EQ(Doc().IsLocal(), 0);
     } else {
         EXPECT_TRUE(m_messages.m_shown.empty());
         EXPECT_EQ(Received(*pPartner), ""); // it waits in the queue
-        ASSERT_TRUE(Doc().m_pGame);
-        EXPECT_EQ(Doc().m_bLocal, 1);
+        ASSERT_TRUE(Doc().GetGame());
+        EXPECT_EQ(Doc().IsLocal(), 1);
     }
     EXPECT_EQ(pPartner->state(), QAbstractSocket::ConnectedState);
 }
@@ -313,7 +314,7 @@ TEST_P(ShellCommandInABox, WaitsForTheAnswer)
     EXPECT_EQ(m_script.m_shown.back().nTemplate, row.nDialog);
     EXPECT_EQ(m_messages.ShownIds(), row.boxes);
     // The network game the side question began runs on; the one the partner left is over.
-    EXPECT_EQ(Doc().m_pGame != nullptr, row.nBox == ids::IDP_ASK_RED);
+    EXPECT_EQ(Doc().GetGame() != nullptr, row.nBox == ids::IDP_ASK_RED);
 }
 INSTANTIATE_TEST_SUITE_P(Boxes, ShellCommandInABox,
     ::testing::Values(CommandInABox{"NewGameInTheSideQuestion", ids::IDP_ASK_RED, ids::ID_FILE_NEW,

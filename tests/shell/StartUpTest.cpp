@@ -41,7 +41,7 @@ TEST_P(StartUp, NewGameDialogComesBeforeTheFrame)
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - Untitled"));
     EXPECT_EQ(Frame().centralWidget(), &View());
     ExpectSizedAndCentred(Frame());
-    EXPECT_EQ(m_app.m_pDocument->m_pGame != nullptr, GetParam().bGame);
+    EXPECT_EQ(m_app.m_pDocument->GetGame() != nullptr, GetParam().bGame);
     EXPECT_EQ(m_app.m_bBeep, 1);
     EXPECT_TRUE(m_messages.m_shown.empty());
     EXPECT_FALSE(QApplication::windowIcon().isNull());
@@ -129,7 +129,7 @@ TEST_F(NewGame, AsksToQuitARunningGameThenReopensTheDialogAndResizesTheFrame)
     ASSERT_EQ(m_script.m_shown.size(), 2u);
     EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
     EXPECT_TRUE(m_script.m_shown[1].bFrameVisible);
-    EXPECT_FALSE(m_app.m_pDocument->m_pGame);
+    EXPECT_FALSE(m_app.m_pDocument->GetGame());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - Untitled"));
     ExpectSizedAndCentred(Frame());
 }
@@ -137,7 +137,7 @@ TEST_F(NewGame, AsksToQuitARunningGameThenReopensTheDialogAndResizesTheFrame)
 TEST_F(NewGame, KeepsTheGameWhenTheQuitQuestionIsAnsweredNo)
 {
     Start();
-    const CChessGame* pGame = m_app.m_pDocument->m_pGame.get();
+    const CChessGame* pGame = m_app.m_pDocument->GetGame();
     m_messages.m_answers.push_back(ids::IDNO);
     m_script.m_steps.push_back(Dismiss);
 
@@ -145,7 +145,7 @@ TEST_F(NewGame, KeepsTheGameWhenTheQuitQuestionIsAnsweredNo)
 
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
     EXPECT_EQ(m_script.m_shown.size(), 2u);
-    EXPECT_EQ(m_app.m_pDocument->m_pGame.get(), pGame);
+    EXPECT_EQ(m_app.m_pDocument->GetGame(), pGame);
 }
 
 TEST_F(NewGame, ClocksKeepTheirTimesUnlessTheBoardIsClearedOrANewGameStarts)
@@ -192,7 +192,7 @@ TEST_F(NewGame, WithoutAGameGoesStraightToTheDialog)
 
     EXPECT_TRUE(m_messages.m_shown.empty());
     EXPECT_EQ(m_script.m_shown.size(), 2u);
-    EXPECT_TRUE(m_app.m_pDocument->m_pGame);
+    EXPECT_TRUE(m_app.m_pDocument->GetGame());
 }
 
 TEST_F(NewGame, ExitAndTheCloseBoxCloseAtOnceDuringAGame)
@@ -202,7 +202,7 @@ TEST_F(NewGame, ExitAndTheCloseBoxCloseAtOnceDuringAGame)
         CChessApp app(0);
         m_script.m_steps.push_back(PlayLocally());
         app.InitInstance();
-        ASSERT_TRUE(app.m_pDocument->m_pGame);
+        ASSERT_TRUE(app.m_pDocument->GetGame());
 
         if (bExitCommand)
             app.m_pMainWnd->OnCommand(ids::ID_APP_EXIT);
@@ -211,7 +211,7 @@ TEST_F(NewGame, ExitAndTheCloseBoxCloseAtOnceDuringAGame)
 
         EXPECT_FALSE(app.m_pMainWnd->isVisible());
         EXPECT_TRUE(m_messages.m_shown.empty());
-        EXPECT_TRUE(app.m_pDocument->m_pGame); // not ended first
+        EXPECT_TRUE(app.m_pDocument->GetGame()); // not ended first
     }
 }
 

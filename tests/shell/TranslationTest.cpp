@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "platform/TranslateString.h"
+#include "session/ComputerGameDlg.h"
 #include "session/ConnectDlg.h"
 #include "session/MoveStepDlg.h"
 #include "session/NetConfigDlg.h"
@@ -434,8 +435,9 @@ TEST_P(InLanguage, EveryWindowShowsItsTextsWholeAndInTheLanguage)
         .DoModal();
     CMoveStepDlg(&frame).DoModal();
     CWaitReplyDlg(&frame).DoModal();
+    CComputerGameDlg(&frame).DoModal();
     frame.OnCommand(ids::ID_APP_ABOUT);
-    EXPECT_EQ(m_script.m_shown.size(), 6u);
+    EXPECT_EQ(m_script.m_shown.size(), 7u);
 
     CMoveListWnd& list = m_app.m_pViewAids->MoveList();
     list.show();

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// The view as the document sees it, and a listener to its record: remembers what it was
-// asked, in order.
+// The view as the document sees it, and a listener to its record: remembers what it was asked,
+// in order.
 class CRecordingView final : public CRecordingBoard<IDocumentView>, public IRecordListener
 {
 public:

@@ -131,10 +131,10 @@ TEST(ViewRecord, ListensFromItsMakingUntilItGoes)
     CStandInDocument doc;
     {
         CChessView view(&doc, nullptr);
-        EXPECT_EQ(doc.m_listeners, (std::vector<IRecordListener*>{&view}));
+        EXPECT_EQ(doc.m_recordListeners, (std::vector<IRecordListener*>{&view}));
         doc.StartGame();
         EXPECT_EQ(view.Cursor().X(), 4) << "the new game's cursor on the near general";
     }
-    EXPECT_TRUE(doc.m_listeners.empty());
+    EXPECT_TRUE(doc.m_recordListeners.empty());
     doc.StartGame(); // nobody told
 }

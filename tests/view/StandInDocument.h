@@ -64,11 +64,16 @@ public:
     const CGameRecord& GetRecord() const override { return m_record; }
     void AddRecordListener(IRecordListener* pListener) override
     {
-        m_listeners.push_back(pListener);
+        m_recordListeners.push_back(pListener);
     }
     void RemoveRecordListener(IRecordListener* pListener) override
     {
-        std::erase(m_listeners, pListener);
+        std::erase(m_recordListeners, pListener);
+    }
+    void TellRecordChanged()
+    {
+        for (IRecordListener* pListener : std::vector(m_recordListeners))
+            pListener->OnRecordChanged();
     }
 
     // A game in the starting position, red at the bottom unless `bNearSideRed` is 0.
@@ -84,17 +89,11 @@ public:
     std::unique_ptr<CChessGame> m_pGame;
     CGameRecord m_record;
     IDocumentView* m_pView = nullptr;
+    std::vector<IRecordListener*> m_recordListeners;
     std::vector<std::string> m_calls;
     std::function<void()> m_onNewGame;
-    std::vector<IRecordListener*> m_listeners;
 
 private:
-    void TellRecordChanged()
-    {
-        const std::vector<IRecordListener*> listeners = m_listeners;
-        for (IRecordListener* pListener : listeners)
-            pListener->OnRecordChanged();
-    }
     void Record(const char* pszName, int x, int y)
     {
         m_calls.push_back(

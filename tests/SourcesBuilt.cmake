@@ -1,0 +1,28 @@
+# Fails for every .cpp file under FOLDERS of ROOT that no target builds: BUILT lists the sources
+# of every target, one absolute path a line. UNBUILT names files, or folders ending in "/", that
+# other configurations or tests compile.
+# Usage: cmake -DROOT=<dir> -DFOLDERS=<a;b> -DBUILT=<file> -DUNBUILT=<x;y/> -P SourcesBuilt.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${BUILT} built)
+set(missing "")
+foreach(folder ${FOLDERS})
+    file(GLOB_RECURSE sources ${ROOT}/${folder}/*.cpp)
+    foreach(source ${sources})
+        file(RELATIVE_PATH name ${ROOT} ${source})
+        set(elsewhere FALSE)
+        foreach(unbuilt ${UNBUILT})
+            string(FIND "${name}" "${unbuilt}" at)
+            if(name STREQUAL unbuilt OR (unbuilt MATCHES "/$" AND at EQUAL 0))
+                set(elsewhere TRUE)
+            endif()
+        endforeach()
+        if(NOT elsewhere AND NOT source IN_LIST built)
+            list(APPEND missing ${name})
+        endif()
+    endforeach()
+endforeach()
+if(missing)
+    list(JOIN missing "\n" text)
+    message(FATAL_ERROR "built by no target (add each to its folder's list):\n${text}")
+endif()
+message("every source is built")
