@@ -1,14 +1,18 @@
 #include "ChessDoc.h"
 
+#include "ComputerGameDlg.h"
 #include "MoveStepDlg.h"
 #include "NewGameDlg.h"
+#include "engine/EngineStatus.h"
 #include "platform/TranslateString.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
 #include "rules/MoveText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr int kFarSide = 0;
@@ -77,8 +81,8 @@ void CChessDoc::NewGame()
     // was open, gives way to exactly the game chosen now, connection included.
     EndGame();
     m_bLocal = dlg.m_bLocal;
+    SetPartner(&m_localPartner);
     if (m_bLocal) {
-        m_pPartner = &m_localPartner;
         m_pGame = std::make_unique<CChessGame>(1);
         m_pGame->m_pView = m_pView;
         StartRecord();
@@ -92,6 +96,71 @@ void CChessDoc::NewGame()
     UpdateAccepting();
     if (!m_bNetReady)
         AfxMessageBox(ids::IDP_LOCAL_ONLY);
+}
+
+void CChessDoc::OnPlayComputer()
+{
+    if (m_deferral.IsGameCallRunning()) {
+        RunWhenGameIdle([this] { OnPlayComputer(); });
+        return;
+    }
+    CGameOperation operation(m_deferral);
+    if (m_pGame && AfxMessageBox(ids::IDP_QUIT_GAME) != ids::IDYES)
+        return;
+    CComputerGameDlg dlg;
+    if (dlg.DoModal() != ids::IDOK)
+        return;
+    StartComputerGame(dlg.m_bPlayerRed, dlg.m_nLevel);
+}
+
+void CChessDoc::StartComputerGame(int bPlayerRed, int nLevel)
+{
+    // A game kept when the quit question was answered No, or one started while the dialog was
+    // open, gives way to this one, connection included.
+    EndGame();
+    m_bLocal = 1;
+    m_pGame = std::make_unique<CChessGame>(bPlayerRed);
+    m_pGame->m_pView = m_pView;
+    StartRecord();
+    UpdateAccepting();
+    UpdateAllViews();
+    ShowTurn();
+    const bool bWasComputer = IsComputerGame();
+    m_computerPartner.StartGame(nLevel);
+    SetPartner(&m_computerPartner);
+    // The same opponent at another level is news to the title too.
+    if (bWasComputer && m_onPartnerChanged)
+        m_onPartnerChanged();
+}
+
+void CChessDoc::SetPartner(IPartner* pPartner)
+{
+    if (pPartner == m_pPartner)
+        return;
+    if (m_pPartner == &m_computerPartner)
+        m_computerPartner.StopGame();
+    m_pPartner = pPartner;
+    if (m_onPartnerChanged)
+        m_onPartnerChanged();
+}
+
+void CChessDoc::OnMoveNow()
+{
+    m_computerPartner.MoveNow();
+}
+
+void CChessDoc::OnHint()
+{
+    if (OnUpdateHint())
+        m_computerPartner.AskHint();
+}
+
+bool CChessDoc::OnUpdateHint() const
+{
+    // Not in a network game: the engine would play for the partner's opponent.
+    return m_pGame && !m_pGame->m_bGameOver && m_bLocal && !m_deferral.IsOperationRunning()
+        && IsLocalPlayersTurn() && !m_computerPartner.IsThinking()
+        && !m_computerPartner.IsHinting();
 }
 
 void CChessDoc::ShowTurn()
@@ -111,6 +180,8 @@ void CChessDoc::EndGame()
     }
     if (!m_bLocal)
         CloseConnection();
+    ClearHint();
+    m_computerPartner.StopGame();
     m_pGame.reset();
     m_deferral.OnGameEnded();
     ClearRefusal();
@@ -203,20 +274,28 @@ void CChessDoc::ApplyReceivedMove(std::string_view text)
     CChessPiece* pPiece = nullptr;
     int x = 0;
     int y = 0;
+    // The computer's moves come as a partner's do, and are refused as one's would be; but a
+    // computer whose move is refused cannot go on, and the two players at the board can.
+    const bool bComputer = IsComputerGame() && m_computerPartner.IsPlaying();
     if (!CallParseMove(text, pPiece, x, y)) {
-        if (!m_bLocal)
+        if (bComputer)
+            HandOverToPlayers(EngineFailure::Unreadable);
+        else if (!m_bLocal)
             ShowRefusal(text,
                 ReadMoveText(text) ? ids::IDS_REFUSED_OFF_BOARD : ids::IDS_REFUSED_NOT_A_MOVE);
         return;
     }
     if (!m_pGame->m_bGameOver) {
-        if (m_bLocal)
+        if (m_bLocal && !bComputer)
             return;
         // Only the partner's own pieces, and only on the partner's turn: anything else from
         // the connection would make the two boards differ. The bytes stay as they are; the
         // local player is told, since the two players now wait for each other.
         if (const int nReason = WhyRefused(pPiece, x, y)) {
-            ShowRefusal(text, nReason);
+            if (bComputer)
+                HandOverToPlayers(EngineFailure::IllegalMove);
+            else
+                ShowRefusal(text, nReason);
             return;
         }
         if (CallMovePiece(pPiece, x, y))
@@ -265,7 +344,10 @@ void CChessDoc::FinishTextMove()
         return;
     }
     EndGame();
-    NewGame();
+    // After a game against the computer the next one is the player's choice, as after a local
+    // game's drop: against the computer again, or another.
+    if (!IsComputerGame())
+        NewGame();
 }
 
 void CChessDoc::RunWhenGameIdle(std::function<void()> action)
@@ -305,6 +387,7 @@ int CChessDoc::CallMovePiece(
     NotatedMove move = NotateMove(*m_pGame, pPiece, x, y);
     const int bMoved = m_deferral.CallGame([&] { return m_pGame->MovePiece(pPiece, x, y); });
     if (bMoved) {
+        ClearHint();
         m_record.AddMove(std::move(move));
         if (afterMove)
             afterMove();
@@ -326,6 +409,7 @@ void CChessDoc::UpdateAllViews()
 
 void CChessDoc::StartRecord()
 {
+    ClearHint();
     m_record.Clear();
     TellRecordChanged();
 }
@@ -356,4 +440,85 @@ void CChessDoc::OnPartnerRefused(int nReason)
         return;
     m_bRefusalShown = 1;
     m_pView->SetMessageText(TranslateMessage(nReason));
+}
+
+void CChessDoc::OnComputerThinking(int nDepth)
+{
+    if (!m_pView)
+        return;
+    if (nDepth == kNotThinking) {
+        if (std::exchange(m_bThinkingShown, 0))
+            m_pView->SetMessageText({});
+        return;
+    }
+    // What it says replaces a note on a refused move.
+    m_bRefusalShown = 0;
+    m_bThinkingShown = 1;
+    const QString strText = nDepth > 0
+        ? QCoreApplication::translate("EngineStatus", kEngineThinkingDepthText).arg(nDepth)
+        : QCoreApplication::translate("EngineStatus", kEngineThinkingText);
+    m_pView->SetMessageText(strText.toStdString());
+}
+
+void CChessDoc::OnComputerResigned()
+{
+    // As a general taken: the winner is named, the record decided, and the game ends.
+    m_deferral.RunWhenIdle(
+        [this] {
+            if (!m_pGame || m_pGame->m_bGameOver || !IsComputerGame())
+                return;
+            CGameOperation operation(m_deferral);
+            const int bPlayerRed = m_pGame->m_bNearSideRed;
+            m_record.SetResult(bPlayerRed ? GameResult::RedWins : GameResult::BlackWins);
+            TellRecordChanged();
+            m_pGame->m_bGameOver = 1;
+            AfxMessageBox(bPlayerRed ? ids::IDP_RED_WINS : ids::IDP_BLACK_WINS);
+            EndGame();
+        },
+        CGameDeferral::Scope::ThisGame);
+}
+
+void CChessDoc::OnComputerFailed(EngineFailure failure)
+{
+    // A computer that fails in its game can no longer play it; one that fails to give a hint
+    // leaves the game as it was.
+    if (IsComputerGame() && m_computerPartner.IsPlaying()) {
+        HandOverToPlayers(failure);
+        return;
+    }
+    ShowComputerFailure(failure);
+}
+
+void CChessDoc::HandOverToPlayers(EngineFailure failure)
+{
+    // The partner changes at once, so that nothing the computer still sends is played; the
+    // clock of the side to move goes on running.
+    SetPartner(&m_localPartner);
+    OnComputerThinking(kNotThinking);
+    ShowComputerFailure(failure);
+}
+
+void CChessDoc::ShowComputerFailure(EngineFailure failure)
+{
+    // Shown once the document is idle, not over a box of its own.
+    m_deferral.RunWhenIdle([failure] {
+        AfxMessageBox(ids::IDP_COMPUTER_FAILED,
+            {QCoreApplication::translate("EngineFailure", EngineFailureText(failure)).toStdString(),
+                QCoreApplication::translate("EngineFailure", kEngineGameGoesOnText).toStdString()});
+    });
+}
+
+void CChessDoc::OnHintFound(const MoveCoords& redFrame)
+{
+    if (!m_pGame || !m_pView)
+        return;
+    m_bHintShown = 1;
+    m_pView->ShowHint(redFrame);
+}
+
+void CChessDoc::ClearHint()
+{
+    m_computerPartner.CancelHint();
+    if (std::exchange(m_bHintShown, 0) && m_pView)
+        m_pView->ShowHint(std::nullopt);
 }

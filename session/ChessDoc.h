@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Acceptor.h"
+#include "ComputerPartner.h"
 #include "Connector.h"
 #include "DocumentView.h"
 #include "GameDeferral.h"
@@ -21,13 +22,13 @@
 class INetSocket;
 
 // The one document: it holds at most one game and decides how it is played, locally at one
-// board or over the network with one player on each of two machines. Every user action and
-// every text from the partner reaches the game through it; it gates who may act, relays
-// local moves to the partner, keeps the clocks in step with the turn and ends the game when
+// board, against the computer, or over the network with one player on each of two machines. Every
+// user action and every text from the partner reaches the game through it; it gates who may act,
+// relays local moves to the partner, keeps the clocks in step with the turn and ends the game when
 // the game reports that it is over. What would end or replace the game while one of its
 // operations shows a message box waits in m_deferral. The other side of the board is
 // m_pPartner; the network roles that find a partner are m_acceptor and m_connector.
-class CChessDoc : public IViewDocument, private IPartnerHost, private IRoleHost
+class CChessDoc : public IViewDocument, private IComputerHost, private IRoleHost
 {
 public:
     static constexpr int kDefaultPort = 4000;
@@ -66,6 +67,34 @@ public:
     int IsNetReady() const { return m_bNetReady; }
     const QString& GetIPAddress() const { return m_strIPAddress; }
     int GetPort() const { return m_nPort; }
+
+    // Game > Play Against the Computer: the quit question when a game runs (No keeps it and
+    // asks nothing more), then the Play Against the Computer dialog, whose OK starts the game.
+    void OnPlayComputer();
+    // A game against the computer: the player plays red when `bPlayerRed` and sits at the
+    // bottom, the computer plays at level `nLevel` of kEngineLevels; red moves first, the
+    // clocks run as in a local game. Ends a game that runs first.
+    void StartComputerGame(int bPlayerRed, int nLevel);
+    // The computer is the partner: of the game now running, or of the last one until the next
+    // game starts. Its level then.
+    int IsComputerGame() const { return m_pPartner == &m_computerPartner; }
+    int GetComputerLevel() const { return m_computerPartner.GetLevel(); }
+    // Runs whenever the partner changes (a computer game starts, or goes on between two
+    // players); the frame's title names the opponent.
+    void SetPartnerListener(std::function<void()> onPartnerChanged)
+    {
+        m_onPartnerChanged = std::move(onPartnerChanged);
+    }
+    // Action > Move Now: the computer plays the best move it has found at once; enabled while
+    // it thinks about its move.
+    void OnMoveNow();
+    bool OnUpdateMoveNow() const { return m_computerPartner.IsThinking(); }
+    // Action > Hint: the computer suggests a move for the side to move, shown until the next
+    // move; enabled in a local game and in a game against the computer on the player's turn,
+    // while nothing is being thought about.
+    void OnHint();
+    bool OnUpdateHint() const;
+    const CComputerPartner& ComputerPartner() const { return m_computerPartner; }
 
     // Starts the clock of the side to move, if a game runs.
     void ShowTurn();
@@ -163,9 +192,26 @@ private:
     // The partner's own end and refusals.
     void OnPartnerGone() override;
     void OnPartnerRefused(int nReason) override;
+    // What the computer tells.
+    void OnComputerThinking(int nDepth) override;
+    void OnComputerResigned() override;
+    void OnComputerFailed(EngineFailure failure) override;
+    void OnHintFound(const MoveCoords& redFrame) override;
+    // The computer can no longer play: the game goes on between two players at this board, from
+    // the same position, with its clocks and its record; the user is told why.
+    void HandOverToPlayers(EngineFailure failure);
+    // The box that names the failure and says that the game goes on, once the document is idle.
+    void ShowComputerFailure(EngineFailure failure);
+    // The suggested move goes from the board and the status bar, and one still being thought
+    // about is no longer wanted.
+    void ClearHint();
+    void SetPartner(IPartner* pPartner);
 
     CGameDeferral m_deferral;
     int m_bRefusalShown = 0; // the status bar names a refused move of the partner
+    int m_bThinkingShown = 0; // the status bar says that the computer thinks
+    int m_bHintShown = 0; // the view shows a suggested move
+    std::function<void()> m_onPartnerChanged;
     std::vector<IRecordListener*> m_recordListeners; // not owned
 
     // ---- Network half ----
@@ -188,6 +234,7 @@ private:
     void OnAccept();
 
     CLocalPartner m_localPartner;
+    CComputerPartner m_computerPartner{*this, m_deferral};
     CNetworkPartner m_networkPartner{*this, m_deferral, [this] { return PartnerSocket(); }};
     IPartner* m_pPartner = &m_localPartner; // not owned
     CAcceptor m_acceptor{*this};

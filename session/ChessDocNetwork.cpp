@@ -205,7 +205,7 @@ void CChessDoc::OnAccept()
 void CChessDoc::StartNetworkGame()
 {
     m_bLocal = 0;
-    m_pPartner = &m_networkPartner;
+    SetPartner(&m_networkPartner);
     m_networkPartner.StartGame(m_bLocalRed);
     m_pGame = std::make_unique<CChessGame>(m_bLocalRed);
     m_pGame->m_pView = m_pView;

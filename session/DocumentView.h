@@ -1,7 +1,9 @@
 #pragma once
 
 #include "rules/BoardView.h"
+#include "rules/MoveText.h"
 
+#include <optional>
 #include <string_view>
 
 // What the document needs of the board view: the repaint of single squares (for the game),
@@ -19,6 +21,9 @@ public:
     // Shows `text` (UTF-8) in the frame's status bar in place of its idle prompt until the next
     // call; an empty text gives the idle prompt back.
     virtual void SetMessageText(std::string_view text) = 0;
+    // The computer's suggestion for the side to move, in red's frame, marked on the board and
+    // named in the status bar until the next call; none takes it away.
+    virtual void ShowHint(const std::optional<MoveCoords>& redFrame) = 0;
 
 protected:
     ~IDocumentView() = default;

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "MainFrame.h"
 #include "ViewAids.h"
+#include "engine/EngineLevels.h"
 #include "platform/QtMessageBox.h"
 #include "platform/TranslateString.h"
 #include "platform/core/ResourceIds.h"
@@ -62,7 +63,26 @@ void CChessApp::OnFileNew()
         m_pViewAids->OnFrameShown();
     } else
         m_pMainWnd->activateWindow();
-    m_pMainWnd->OnUpdateFrameTitle(TranslateString(ids::AFX_IDS_UNTITLED));
+    UpdateFrameTitle();
+}
+
+void CChessApp::OnPlayComputer()
+{
+    m_pDocument->OnPlayComputer();
+    m_pMainWnd->activateWindow();
+}
+
+void CChessApp::UpdateFrameTitle()
+{
+    if (!m_pDocument->IsComputerGame()) {
+        m_pMainWnd->OnUpdateFrameTitle(TranslateString(ids::AFX_IDS_UNTITLED));
+        return;
+    }
+    const EngineLevel& level
+        = kEngineLevels.at(static_cast<std::size_t>(m_pDocument->GetComputerLevel()));
+    m_pMainWnd->OnUpdateFrameTitle(
+        tr("Against the Computer (%1)")
+            .arg(QCoreApplication::translate("EngineLevel", level.szName)));
 }
 
 void CChessApp::CreateDocumentFrame()
@@ -73,6 +93,8 @@ void CChessApp::CreateDocumentFrame()
     m_pMainWnd->setCentralWidget(m_pView);
     RegisterCommands();
     m_pViewAids = std::make_unique<CViewAids>(*m_pMainWnd, *m_pView, *m_pDocument);
+    // Only once there is a frame whose caption can follow the opponent.
+    m_pDocument->SetPartnerListener([this] { UpdateFrameTitle(); });
 }
 
 void CChessApp::RegisterCommands()
@@ -91,6 +113,13 @@ void CChessApp::RegisterCommands()
             [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateConnectTo()); }});
     frame.SetCommandHandler(
         ids::ID_FILE_NEW, {[this, &doc] { doc.RunCommand([this] { OnFileNew(); }); }, {}});
+    frame.SetCommandHandler(ids::ID_PLAY_COMPUTER,
+        {[this, &doc] { doc.RunCommand([this] { OnPlayComputer(); }); }, {}});
+    frame.SetCommandHandler(ids::ID_MOVE_NOW,
+        {[&doc] { doc.OnMoveNow(); },
+            [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateMoveNow()); }});
+    frame.SetCommandHandler(ids::ID_HINT,
+        {[&doc] { doc.OnHint(); }, [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateHint()); }});
     frame.SetCommandHandler(ids::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
     frame.SetCommandHandler(ids::ID_APP_ABOUT, {[this] { OnAppAbout(); }, {}});
     frame.SetCommandHandler(ids::ID_OPTION_BEEP,

@@ -3,6 +3,7 @@
 #include "CmdUI.h"
 #include "session/ChessDoc.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class CChessView;
@@ -10,9 +11,12 @@ class CMainFrame;
 class CViewAids;
 
 // The application: the Beep option, the start-up that creates the one document, frame and
-// board view, and the commands that belong to the application (New Game, About, Beep, Exit).
+// board view, and the commands that belong to the application (New Game, Play Against the
+// Computer, About, Beep, Exit) and those of the game against the computer (Move Now, Hint).
 class CChessApp
 {
+    Q_DECLARE_TR_FUNCTIONS(CChessApp)
+
 public:
     // `nPort` is where the document's acceptor listens.
     explicit CChessApp(int nPort = CChessDoc::kDefaultPort);
@@ -30,6 +34,12 @@ public:
     // Game > New Game, Ctrl+N: at start-up creates the document, frame and view; later
     // reuses them (the quit question when a game runs, then the New Game dialog).
     void OnFileNew();
+    // Game > Play Against the Computer, Ctrl+Shift+N: the quit question when a game runs, the
+    // Play Against the Computer dialog, then the game.
+    void OnPlayComputer();
+    // The caption names the opponent: the computer and its level while it is the document's
+    // partner, else the untitled document.
+    void UpdateFrameTitle();
     // Help > About: the About box, modal over the frame.
     void OnAppAbout();
     // Game > Exit: closes the frame at once, asking nothing.

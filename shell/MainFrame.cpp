@@ -35,6 +35,8 @@ struct MenuEntry
 constexpr auto kMenu = std::to_array<MenuEntry>({
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_FILE_NEW,
         QT_TRANSLATE_NOOP("CMainFrame", "&New Game\tCtrl+N")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_PLAY_COMPUTER,
+        QT_TRANSLATE_NOOP("CMainFrame", "Play Against the &Computer…\tCtrl+Shift+N")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_APP_EXIT,
         QT_TRANSLATE_NOOP("CMainFrame", "E&xit")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Network"), ids::ID_NETWORK_CONFIG,
@@ -50,6 +52,11 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
         QT_TRANSLATE_NOOP("CMainFrame", "Move Piece")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_OPTION_BEEP,
         QT_TRANSLATE_NOOP("CMainFrame", "Beep")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_SEPARATOR, ""},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_MOVE_NOW,
+        QT_TRANSLATE_NOOP("CMainFrame", "Move &Now")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Action"), ids::ID_HINT,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Hint")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_STATUS_BAR,
         QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_SEPARATOR, ""},
@@ -78,6 +85,7 @@ struct AccelEntry
 
 constexpr auto kAccelerators = std::to_array<AccelEntry>({
     {Qt::CTRL | Qt::Key_N, ids::ID_FILE_NEW},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_N, ids::ID_PLAY_COMPUTER},
     {Qt::CTRL | Qt::Key_O, ids::ID_FILE_OPEN},
     {Qt::CTRL | Qt::Key_S, ids::ID_FILE_SAVE},
     {Qt::CTRL | Qt::Key_P, ids::ID_FILE_PRINT},

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CChessApp</name>
+    <message>
+        <source>Against the Computer (%1)</source>
+        <translation>对战电脑（%1）</translation>
+    </message>
+</context>
+<context>
     <name>CChessDoc</name>
     <message>
         <source>the network module could not be loaded</source>
@@ -111,6 +118,10 @@
         <source>%1, %2</source>
         <extracomment>A move that took a general, then the words that name the winner.</extracomment>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>提示：%1</translation>
     </message>
 </context>
 <context>
@@ -275,6 +286,18 @@
     <message>
         <source>&amp;About chess...</source>
         <translation>关于 chess(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Play Against the &amp;Computer…	Ctrl+Shift+N</source>
+        <translation>人机对弈(&amp;C)…	Ctrl+Shift+N</translation>
+    </message>
+    <message>
+        <source>Move &amp;Now</source>
+        <translation>立即走棋(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -693,6 +716,30 @@ Toggle StatusBar</source>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Play a game against the computer
+Play Against the Computer</source>
+        <translation>与电脑下一局棋
+人机对弈</translation>
+    </message>
+    <message>
+        <source>Make the computer play its move at once
+Move Now</source>
+        <translation>让电脑立即走棋
+立即走棋</translation>
+    </message>
+    <message>
+        <source>Suggest a move for the side to move
+Hint</source>
+        <translation>为轮到走棋的一方提示一步棋
+提示</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,8 @@ void DrawAidMarks(QPainter& painter, QPoint centre, std::uint8_t nMarks)
         DrawBrackets(painter, centre, kLastMoveColour);
     if (nMarks & kMarkAttacked)
         DrawBrackets(painter, centre, kAttackedColour);
+    if (nMarks & kMarkHint)
+        DrawBrackets(painter, centre, kHintColour);
     if (nMarks & kMarkSelected)
         DrawBrackets(painter, centre, kSelectedColour);
     if (nMarks & kMarkTarget) {

@@ -29,7 +29,8 @@ enum AidMark : std::uint8_t
     kMarkLastMove = 1, // an end of the last move
     kMarkAttacked = 2, // the general under attack (shown with the last move's marks)
     kMarkSelected = 4, // the picked-up piece
-    kMarkTarget = 8 // a point the picked-up piece may go to
+    kMarkTarget = 8, // a point the picked-up piece may go to
+    kMarkHint = 16 // an end of the move the computer suggests, whatever aids are on
 };
 
 // The marks of every point, at index x * 10 + y of the game's frame.
@@ -62,6 +63,7 @@ inline constexpr QRgb kLastMoveColour = qRgb(0, 64, 255);
 inline constexpr QRgb kAttackedColour = qRgb(255, 128, 0);
 inline constexpr QRgb kSelectedColour = qRgb(0, 160, 64);
 inline constexpr QRgb kTargetColour = qRgb(0, 160, 64);
+inline constexpr QRgb kHintColour = qRgb(200, 0, 160);
 // A bracket's arm along the square's edge, and its thickness, in pixels.
 inline constexpr int kBracketArm = 9;
 inline constexpr int kBracketWidth = 2;

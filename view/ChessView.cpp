@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -171,13 +172,44 @@ void CChessView::SetMessageText(std::string_view text)
     ShowMessageText();
 }
 
+void CChessView::ShowHint(const std::optional<MoveCoords>& redFrame)
+{
+    m_hint.reset();
+    const CChessGame* pGame = m_pDocument->GetGame();
+    if (redFrame && pGame) {
+        const MoveCoords own = pGame->m_bNearSideRed ? *redFrame : MirrorMove(*redFrame);
+        const CChessPiece* pPiece = CChessBoard::IsOnBoard(own.nFromX, own.nFromY)
+            ? pGame->m_pBoard->GetPiece(own.nFromX, own.nFromY)
+            : nullptr;
+        if (pPiece && pGame->IsLegalMove(pPiece, own.nToX, own.nToY))
+            m_hint = NotateMove(*pGame, pPiece, own.nToX, own.nToY);
+    }
+    m_aids.SetHint(m_hint ? redFrame : std::nullopt);
+    UpdateAids();
+    ShowMessageText();
+    if (m_hint)
+        m_feed.Tell(HintText());
+}
+
+QString CChessView::HintText() const
+{
+    if (!m_hint)
+        return {};
+    const QString strMove = QString::fromStdString(m_hint->Text(m_feed.Notation()));
+    return QCoreApplication::translate("CChessView", "Hint: %1")
+        .arg(m_feed.Notation() == MoveNotation::Chinese ? NotationInUsersScript(strMove) : strMove);
+}
+
 void CChessView::ShowMessageText()
 {
     auto* pFrame = dynamic_cast<IViewFrame*>(window());
     if (!pFrame)
         return;
-    // The document's news goes before Warn of Attack's word, which shows again once it is gone.
+    // The document's news goes before the suggested move and Warn of Attack's word, which show
+    // again once it is gone.
     QString strText = m_strDocumentText;
+    if (strText.isEmpty())
+        strText = HintText();
     if (strText.isEmpty() && m_aids.Warning())
         strText = TranslateString(m_aids.Warning());
     pFrame->SetMessageText(strText);

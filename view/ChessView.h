@@ -55,6 +55,11 @@ public:
     void OnUpdate() override;
     // Hands `text` to the frame the view sits in (nothing when it sits in none).
     void SetMessageText(std::string_view text) override;
+    // Marks the suggested move's two points and names it in the status bar, in the move list's
+    // notation, and tells assistive technology; none takes it away.
+    void ShowHint(const std::optional<MoveCoords>& redFrame) override;
+    // The status bar's words for the suggested move, or empty.
+    QString HintText() const;
     // The aids' marks follow the record and a new move is told to assistive technology. A new
     // game puts the cursor on the near side's general.
     void OnRecordChanged() override;
@@ -138,7 +143,8 @@ private:
     // The marks and the warning as the document's game now calls for; repaints the squares
     // whose marks changed, and the status text when the warning did.
     void UpdateAids();
-    // The frame's status text: the document's, else Warn of Attack's word, else none.
+    // The frame's status text: the document's, else the suggested move, else Warn of Attack's
+    // word, else none.
     void ShowMessageText();
     // Click to Move: whether a press on (x, y) drops the piece picked up there.
     bool IsTargetOfSelection(int x, int y) const;
@@ -155,6 +161,7 @@ private:
     std::optional<QCursor> m_dragCursor; // made at the first drag
     int m_bPressMoved = 0; // this press moved the piece picked up; its release drops nothing
     QString m_strDocumentText; // the document's line for the status bar
+    std::optional<NotatedMove> m_hint; // the suggested move, notated on its position
     int m_bNearSideRed = 1; // of the last game, for the cursor's description without a game
     CBoardGeometry m_geometry;
     CBoardPainter m_painter;

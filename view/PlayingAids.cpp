@@ -1,11 +1,16 @@
 #include "PlayingAids.h"
 
-#include "rules/ChessBoard.h"
+#include "rules/ChessGame.h"
 
 bool CPlayingAids::Update(const CChessGame* pGame, const CGameRecord& record,
     const std::function<void(int x, int y)>& invalidate)
 {
-    const AidMarks marks = ComputeAidMarks(m_aids, pGame, record);
+    AidMarks marks = ComputeAidMarks(m_aids, pGame, record);
+    if (m_hint && pGame) {
+        const MoveCoords move = pGame->m_bNearSideRed ? *m_hint : MirrorMove(*m_hint);
+        marks[static_cast<std::size_t>(AidMarkIndex(move.nFromX, move.nFromY))] |= kMarkHint;
+        marks[static_cast<std::size_t>(AidMarkIndex(move.nToX, move.nToY))] |= kMarkHint;
+    }
     for (int x = 0; x < CChessBoard::kFiles; ++x) {
         for (int y = 0; y < CChessBoard::kRanks; ++y) {
             const auto i = static_cast<std::size_t>(AidMarkIndex(x, y));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "rules/MoveText.h"
 #include "view/BoardAids.h"
 
 #include <functional>
+#include <optional>
 
 class CChessGame;
 class CGameRecord;
@@ -14,6 +16,10 @@ class CPlayingAids
 public:
     const BoardAids& Aids() const { return m_aids; }
     void SetAids(const BoardAids& aids) { m_aids = aids; }
+    // The move the computer suggests, in red's frame, marked at its two ends until it is taken
+    // away; none marks nothing. Shown by the next Update.
+    void SetHint(const std::optional<MoveCoords>& redFrame) { m_hint = redFrame; }
+    const std::optional<MoveCoords>& Hint() const { return m_hint; }
     const AidMarks& Marks() const { return m_marks; }
     int Warning() const { return m_nWarning; }
 
@@ -24,6 +30,7 @@ public:
 
 private:
     BoardAids m_aids;
+    std::optional<MoveCoords> m_hint;
     AidMarks m_marks{};
     int m_nWarning = 0;
 };

@@ -35,3 +35,8 @@ void CScreenReaderFeed::TellCursorDescription(QString strDescription)
     QAccessibleEvent event(m_pBoard, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
+
+void CScreenReaderFeed::Tell(const QString& strText)
+{
+    m_pNews->Tell(strText);
+}

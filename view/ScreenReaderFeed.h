@@ -20,11 +20,14 @@ public:
 
     // The notation in which moves are told (the move list's).
     void SetMoveNotation(MoveNotation notation) { m_nNotation = notation; }
+    MoveNotation Notation() const { return m_nNotation; }
     // Tells the moves `record` has gained since it was last looked at; a record that has
     // shrunk (a new game) is told from where it now ends.
     void TellNewMoves(const CGameRecord& record);
     // Tells that the board's description is now `strDescription`, unless it was so already.
     void TellCursorDescription(QString strDescription);
+    // Tells `strText`, news that is no move (the computer's suggestion).
+    void Tell(const QString& strText);
 
     CBoardNews* News() const { return m_pNews; }
 

@@ -39,6 +39,12 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {ids::ID_VIEW_CLICK_TO_MOVE,
         QT_TRANSLATE_NOOP(
             "StringTable", "Move a picked-up piece with a click on where it goes\nClick to Move")},
+    {ids::ID_PLAY_COMPUTER,
+        QT_TRANSLATE_NOOP(
+            "StringTable", "Play a game against the computer\nPlay Against the Computer")},
+    {ids::ID_MOVE_NOW,
+        QT_TRANSLATE_NOOP("StringTable", "Make the computer play its move at once\nMove Now")},
+    {ids::ID_HINT, QT_TRANSLATE_NOOP("StringTable", "Suggest a move for the side to move\nHint")},
     {ids::AFX_IDS_APP_TITLE, "chess"},
     {ids::AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
     {ids::ID_FILE_NEW, QT_TRANSLATE_NOOP("StringTable", "Create a new document\nNew")},
@@ -86,6 +92,8 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {ids::IDS_BLACK_GENERAL_ATTACKED,
         QT_TRANSLATE_NOOP("StringTable", "Black's general is under attack.")},
     {ids::IDP_SAVE_FAILED, QT_TRANSLATE_NOOP("StringTable", "Could not save the game to %1: %2")},
+    // Both parts come translated from the engine's texts.
+    {ids::IDP_COMPUTER_FAILED, QT_TRANSLATE_NOOP("StringTable", "%1\n%2")},
     {ids::AFX_IDP_FAILED_TO_CREATE_DOC,
         QT_TRANSLATE_NOOP("StringTable", "Failed to create empty document.")},
     {ids::AFX_IDP_PARSE_INT, QT_TRANSLATE_NOOP("StringTable", "Please enter an integer.")},

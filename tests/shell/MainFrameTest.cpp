@@ -27,6 +27,8 @@ struct MenuItem
 
 constexpr MenuItem kMenuItems[] = {
     {"&Game", "&New Game\tCtrl+N", ids::ID_FILE_NEW, "Create a new document", true, true, -1},
+    {"&Game", "Play Against the &Computer…\tCtrl+Shift+N", ids::ID_PLAY_COMPUTER,
+        "Play a game against the computer", true, true, -1},
     {"&Game", "E&xit", ids::ID_APP_EXIT, "Quit the application; prompts to save documents", true,
         true, -1},
     {"&Network", "Config", ids::ID_NETWORK_CONFIG, "", false, true, -1},
@@ -36,6 +38,10 @@ constexpr MenuItem kMenuItems[] = {
         false, -1},
     {"&Action", "Move Piece", ids::ID_MOVE_PIECE, "Move Chess Piece", true, true, -1},
     {"&Action", "Beep", ids::ID_OPTION_BEEP, "", true, true, 1},
+    // A local game runs: the computer thinks about nothing, but can be asked for a hint.
+    {"&Action", "Move &Now", ids::ID_MOVE_NOW, "Make the computer play its move at once", false,
+        false, -1},
+    {"&Action", "&Hint", ids::ID_HINT, "Suggest a move for the side to move", true, true, -1},
     {"&View", "&Status Bar", ids::ID_VIEW_STATUS_BAR, "Show or hide the status bar", true, true, 1},
     {"&View", "&Move List", ids::ID_VIEW_MOVE_LIST, "Show or hide the moves of the game", true,
         true, 0},
@@ -93,13 +99,14 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
     std::vector<std::tuple<QString, QString, int>> expected;
     for (const MenuItem& item : kMenuItems)
         expected.emplace_back(
-            QString::fromLatin1(item.menu), QString::fromLatin1(item.text), item.nId);
+            QString::fromLatin1(item.menu), QString::fromUtf8(item.text), item.nId);
     EXPECT_EQ(shown, expected);
-    // Two menus have a separator: Action between Redo and Move Piece, View between Status Bar
-    // and the aids.
+    // Two menus have separators: Action between Redo and Move Piece and between Beep and the
+    // computer's items, View between Status Bar and the aids.
     const QList<QAction*> action = MenuOf(Frame(), Item(ids::ID_MOVE_PIECE))->actions();
-    ASSERT_EQ(action.size(), 5);
+    ASSERT_EQ(action.size(), 8);
     EXPECT_TRUE(action[2]->isSeparator());
+    EXPECT_TRUE(action[5]->isSeparator());
     const QList<QAction*> view = MenuOf(Frame(), Item(ids::ID_VIEW_STATUS_BAR))->actions();
     ASSERT_EQ(view.size(), 8);
     EXPECT_TRUE(view[1]->isSeparator());
@@ -122,12 +129,12 @@ TEST_F(MainFrame, HighlightedItemShowsItsPromptAndReadyReturnsWithTheMenuClosed)
         QMenu* pMenu = OpenMenuOf(Frame(), pItem);
         // Under the mouse, greyed items included.
         QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center());
-        EXPECT_EQ(Pane(), QString::fromLatin1(item.prompt));
+        EXPECT_EQ(Pane(), QString::fromUtf8(item.prompt));
         QEvent leave(QEvent::Leave); // the mouse leaves the open menu: no item is highlighted
         QApplication::sendEvent(pMenu, &leave);
         EXPECT_EQ(Pane(), QStringLiteral("Ready"));
         QTest::mouseMove(pMenu, pMenu->actionGeometry(pItem).center() + QPoint(1, 0));
-        EXPECT_EQ(Pane(), QString::fromLatin1(item.prompt));
+        EXPECT_EQ(Pane(), QString::fromUtf8(item.prompt));
         pMenu->hide();
         EXPECT_EQ(Pane(), QStringLiteral("Ready"));
     }
@@ -330,6 +337,14 @@ TEST_F(Keys, CtrlNRunsNewGame)
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
     ASSERT_EQ(m_script.m_shown.size(), 2u);
     EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_NEW_GAME);
+}
+
+TEST_F(Keys, CtrlShiftNRunsPlayAgainstTheComputer)
+{
+    QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_QUIT_GAME});
+    ASSERT_EQ(m_script.m_shown.size(), 2u);
+    EXPECT_EQ(m_script.m_shown[1].nTemplate, ids::IDD_COMPUTER_GAME);
 }
 
 // The frame is hidden before it first appears (and a minimised one may be): View > Status Bar

@@ -238,7 +238,7 @@ QStringList EnglishWordsIn(QWidget& window)
             texts.append(pAction->text() + u' ' + pAction->statusTip());
     }
     static const QRegularExpression kAllowed(
-        QStringLiteral("\\bchess\\b|\\bIP\\b|Ctrl\\+[A-Z]|\\(&[A-Z]\\)"));
+        QStringLiteral("\\bchess\\b|\\bIP\\b|Ctrl\\+(Shift\\+)?[A-Z]|\\(&[A-Z]\\)"));
     static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
     QStringList words;
     for (QString strText : texts) {

@@ -5,6 +5,7 @@
 #include "tests/support/RecordingBoardView.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     }
     void OnUpdate() override { Log("update"); }
     void SetMessageText(std::string_view text) override { m_messages.emplace_back(text); }
+    void ShowHint(const std::optional<MoveCoords>& redFrame) override
+    {
+        m_hints.push_back(redFrame);
+    }
     void OnRecordChanged() override
     {
         ++m_nRecordChanges;
@@ -49,6 +54,8 @@ public:
     int m_nResets = 0;
     int m_nRunningClock = -1; // 1 near, 0 far, -1 both stopped
     std::vector<std::string> m_messages; // every status-bar text asked for, "" for idle
+    // Every suggested move shown, none for one taken away.
+    std::vector<std::optional<MoveCoords>> m_hints;
     int m_nRecordChanges = 0;
     std::function<void()> m_onRecordChanged; // runs at each record change, when set
     // When set, "switch", "reset" and "update" are written here too, in order with whatever
