@@ -105,8 +105,12 @@ void CChessDoc::OnPlayComputer()
         return;
     }
     CGameOperation operation(m_deferral);
-    if (m_pGame && AfxMessageBox(ids::IDP_QUIT_GAME) != ids::IDYES)
-        return;
+    // Yes ends the game as New Game's question does; No keeps it and asks nothing more.
+    if (m_pGame) {
+        if (AfxMessageBox(ids::IDP_QUIT_GAME) != ids::IDYES)
+            return;
+        EndGame();
+    }
     CComputerGameDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;
