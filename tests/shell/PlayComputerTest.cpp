@@ -6,10 +6,12 @@
 #include "engine/EngineLevels.h"
 #include "engine/EnginePaths.h"
 #include "engine/EngineProcess.h"
+#include "rules/Fen.h"
 #include "rules/GameRecord.h"
 #include "rules/UciMoves.h"
 #include "session/ComputerPartner.h"
 #include "tests/engine/EngineRecorder.h"
+#include "tests/support/ChessDocProbe.h"
 #include "tests/support/EventLoop.h"
 #include "view/BoardAccessible.h"
 
@@ -300,9 +302,27 @@ TEST_F(ComputerGame, AMoveTheBoardRefusesIsTheComputersLastAndItsLateAnswerIsDro
     EXPECT_EQ(QString::fromStdString(m_messages.m_shown.back().strText),
         FailureText(EngineFailure::IllegalMove));
     EXPECT_FALSE(Doc().IsComputerGame());
+    EXPECT_FALSE(Enabled(ids::ID_MOVE_NOW)) << "it thinks no more";
     LetLateEventsArrive();
     EXPECT_EQ(Moves().size(), 1u);
     EXPECT_EQ(Game().m_nSideToMove, 0) << "black's turn, at this board";
+}
+
+TEST_F(ComputerGame, AWinAgainstTheComputerLeavesTheNextGameToThePlayer)
+{
+    Start();
+    PlayComputer(1);
+    // Red's chariot has the black general in its file.
+    const FenReading reading = ReadFen("3k5/9/9/9/9/9/9/9/9/3RK4 w - - 0 1");
+    ASSERT_TRUE(reading.layout);
+    CChessDocProbe(Doc()).Game() = CChessGame::FromLayout(*reading.layout, 1);
+    m_script.m_steps.push_back(TypeMove("r(3,0)(3,9)"));
+    Frame().OnCommand(ids::ID_MOVE_PIECE);
+    EXPECT_EQ(m_messages.ShownIds(), (std::vector<int>{ids::IDP_QUIT_GAME, ids::IDP_RED_WINS}));
+    EXPECT_FALSE(Doc().GetGame());
+    EXPECT_EQ(m_script.Templates(),
+        (std::vector<int>{ids::IDD_NEW_GAME, ids::IDD_COMPUTER_GAME, ids::IDD_MOVE_STEP}))
+        << "no New Game dialog follows";
 }
 
 class ComputerResigns : public ComputerGame, public ::testing::WithParamInterface<int>
