@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 
 namespace {
@@ -104,6 +105,17 @@ protected:
             return std::ranges::any_of(
                 Sent(), [](const std::string& strLine) { return strLine.starts_with("go "); });
         });
+    }
+    // The Skill Level last set before the newest search.
+    std::string LastSkillLevel() const
+    {
+        constexpr std::string_view kSet = "setoption name Skill Level value ";
+        std::string strLast;
+        for (const std::string& strLine : Sent()) {
+            if (strLine.starts_with(kSet))
+                strLast = strLine.substr(kSet.size());
+        }
+        return strLast;
     }
     // Whether any point of the board carries the hint's mark.
     bool HintMarked()
@@ -387,14 +399,19 @@ TEST_F(ComputerGame, AHintMarksTheSuggestedMoveAndNamesItUntilTheNextMove)
     EXPECT_FALSE(HintMarked()) << "a hint for a position gone is dropped";
     EXPECT_EQ(Pane(), QStringLiteral("Ready"));
 
-    // In a game against the computer, on the player's turn.
+    // In a game against the computer, on the player's turn: the engine's best, whatever the
+    // computer's level.
     PlayComputer(1);
     Frame().OnCommand(ids::ID_HINT);
     ASSERT_TRUE(ProcessEventsUntil([&] { return HintMarked(); }));
     Drag(m_app, kCentralCannon);
     EXPECT_FALSE(HintMarked());
     ASSERT_TRUE(WaitForMoves(2));
+    EXPECT_EQ(LastSkillLevel(), "0");
     EXPECT_FALSE(HintMarked());
+    Frame().OnCommand(ids::ID_HINT);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return HintMarked(); }));
+    EXPECT_EQ(LastSkillLevel(), "20");
     EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
 }
 
@@ -413,6 +430,24 @@ TEST_F(ComputerGame, AHintThatFailsIsNamedAndTheLocalGameGoesOn)
     EXPECT_EQ(Moves().size(), 1u);
     LetLateEventsArrive();
     EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 1);
+}
+
+TEST_F(ComputerGame, AnEngineThatStopsWhileNobodyNeedsItIsNotNamedAndStartsAgainWhenAsked)
+{
+    Start();
+    Frame().OnCommand(ids::ID_HINT);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return HintMarked(); }));
+    const qint64 pid = Doc().ComputerPartner().Engine()->ProcessId();
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return Doc().ComputerPartner().Engine()->ProcessId() == 0; }));
+    LetLateEventsArrive();
+    EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
+    Drag(m_app, kCentralCannon);
+    Frame().OnCommand(ids::ID_HINT);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return HintMarked(); }));
+    EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
 }
 
 TEST_F(ComputerGame, TheQuitQuestionAnsweredNoKeepsTheGameAndAsksNothingMore)
