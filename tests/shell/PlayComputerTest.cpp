@@ -229,6 +229,9 @@ TEST_F(ComputerGame, MoveNowMakesItPlayTheMoveItHasAndANewGameForgetsWhatItThoug
     Drag(m_app, kCentralCannon);
     ASSERT_TRUE(WaitForSearch());
     ASSERT_TRUE(Enabled(ids::ID_MOVE_NOW));
+    EXPECT_TRUE(ProcessEventsUntil([&] {
+        return Pane() == QStringLiteral("The computer is thinking… (depth 2)");
+    })) << "the depth it has reached";
     EXPECT_FALSE(WasSent("stop"));
     Frame().OnCommand(ids::ID_MOVE_NOW);
     ASSERT_TRUE(WaitForMoves(2));
@@ -448,6 +451,14 @@ TEST_F(ComputerGame, AnEngineThatStopsWhileNobodyNeedsItIsNotNamedAndStartsAgain
     Frame().OnCommand(ids::ID_HINT);
     EXPECT_TRUE(ProcessEventsUntil([&] { return HintMarked(); }));
     EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
+}
+
+TEST_F(ComputerGame, NoHintInANetworkGame)
+{
+    Start();
+    CChessDocProbe(Doc()).StartNetworkLikeGame(1);
+    EXPECT_FALSE(Enabled(ids::ID_HINT)) << "it would play for one of the two machines";
+    EXPECT_FALSE(Enabled(ids::ID_MOVE_NOW));
 }
 
 TEST_F(ComputerGame, TheQuitQuestionAnsweredNoKeepsTheGameAndAsksNothingMore)
