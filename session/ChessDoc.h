@@ -53,8 +53,17 @@ public:
     void EnterMove() override;
     POSITION GetFirstPiecePosition() const override;
     CChessPiece* GetNextPiece(POSITION& pos) const override;
-    const CChessGame* GetGame() const override { return m_pGame.get(); }
+    // The position looked back at while there is one (GetShownMove), else the game in progress.
+    const CChessGame* GetGame() const override
+    {
+        return m_pShownGame ? m_pShownGame.get() : m_pGame.get();
+    }
     const CGameRecord& GetRecord() const override { return m_record; }
+    std::optional<std::size_t> GetShownMove() const override;
+    // Without a game in progress the record's positions can be shown (an opened or a finished
+    // game), the position after its last move included.
+    void ShowMove(std::size_t nMoves) override;
+    void ShowPresent() override;
     void AddRecordListener(IRecordListener* pListener) override;
     void RemoveRecordListener(IRecordListener* pListener) override;
 
@@ -92,6 +101,30 @@ public:
     // answer, and counted as a game operation while it runs, so that a partner who connects
     // meanwhile is served only once the command is done.
     void RunCommand(std::function<void()> command);
+
+    // ---- Taking back, opening, continuing ----
+
+    // Action > Undo: in a game whose partner allows it, our last move and the partner's after it
+    // are taken back: position, side to move, record and the clocks as they were when the first
+    // of them was made. A game that ended by a general's capture is taken back the same way, and
+    // goes on. Enabled exactly when it may.
+    bool CanUndo() const;
+    void Undo();
+    // Action > Redo: what Undo took back is played again in order, our move and the partner's
+    // after it, until a new move drops the rest.
+    bool CanRedo() const;
+    void Redo();
+
+    // Game > Open: asks "Do you want to quit this game?" while a game runs; false when the
+    // answer is No. The game goes on until OpenRecord.
+    bool MayReplaceGame();
+    // The game in progress ends and `record`, read from a file, takes the record's place, shown
+    // at its last position, ready to be stepped through; no game runs.
+    void OpenRecord(CGameRecord record);
+    // Game > Continue From Here: from the position shown while no game runs (an opened or a
+    // finished game), a local game starts, its record keeping the moves up to there.
+    bool CanContinueFromHere() const;
+    void ContinueFromHere();
 
     // ---- Network half ----
 
@@ -141,8 +174,10 @@ private:
     // The game calls that may show a message box, each run by m_deferral.CallGame. Every move
     // of the game is made here, and written into the record when it was made; `afterMove`
     // runs then, before the views are told.
-    int CallMovePiece(
-        CChessPiece* pPiece, int x, int y, const std::function<void()>& afterMove = {});
+    // A new move drops what Undo took back; one that Redo replays (`pReplayed`) keeps the rest, and
+    // its clock readings.
+    int CallMovePiece(CChessPiece* pPiece, int x, int y,
+        const std::function<void()>& afterMove = {}, const MoveClocks* pReplayed = nullptr);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
     // Why the partner's move of `pPiece` to (x, y) cannot be played now (a string id), or 0.
@@ -164,8 +199,28 @@ private:
     void OnPartnerGone() override;
     void OnPartnerRefused(int nReason) override;
 
+    // The clocks' readings now, by colour.
+    MoveClocks ReadClocks() const;
+    // The clocks show `clocks` (by colour).
+    void ShowClocks(const MoveClocks& clocks);
+    // The red side is at the bottom of the game in progress, else of the last one shown.
+    int NearSideRed() const;
+    // Repaints the squares whose pieces differ between `pBefore` and `pAfter` (null: no pieces).
+    void RepaintChanges(const CChessGame* pBefore, const CChessGame* pAfter);
+    void TellShownMoveChanged();
+    // The game in progress, or the last one if it ended by a general's capture and may be taken
+    // back: whose moves our partner's are.
+    bool IsPartnersMove(const NotatedMove& move) const;
+
     CGameDeferral m_deferral;
     int m_bRefusalShown = 0; // the status bar names a refused move of the partner
+    // Looking back: the position after m_nShownMoves moves, or null at the present.
+    std::unique_ptr<CChessGame> m_pShownGame;
+    std::size_t m_nShownMoves = 0;
+    int m_bShownNearSideRed = 1; // of the last game, for the positions of a record without one
+    int m_bRecordOpened = 0; // the record came from a file, not from play here
+    // What Undo took back, the next one to replay last; with each move its clock readings.
+    std::vector<std::pair<NotatedMove, MoveClocks>> m_redo;
     std::vector<IRecordListener*> m_recordListeners; // not owned
 
     // ---- Network half ----

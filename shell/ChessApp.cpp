@@ -1,6 +1,7 @@
 #include "ChessApp.h"
 
 #include "AboutDlg.h"
+#include "GameFileStore.h"
 #include "MainFrame.h"
 #include "ViewAids.h"
 #include "platform/QtMessageBox.h"
@@ -10,6 +11,7 @@
 #include "view/ChessView.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -91,10 +93,33 @@ void CChessApp::RegisterCommands()
             [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateConnectTo()); }});
     frame.SetCommandHandler(
         ids::ID_FILE_NEW, {[this, &doc] { doc.RunCommand([this] { OnFileNew(); }); }, {}});
+    frame.SetCommandHandler(
+        ids::ID_FILE_OPEN, {[this, &doc] { doc.RunCommand([this] { OnFileOpen(); }); }, {}});
+    frame.SetCommandHandler(ids::ID_GAME_CONTINUE,
+        {[&doc] { doc.ContinueFromHere(); },
+            [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanContinueFromHere()); }});
+    frame.SetCommandHandler(ids::ID_EDIT_UNDO,
+        {[&doc] { doc.Undo(); }, [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanUndo()); }});
+    frame.SetCommandHandler(ids::ID_EDIT_REDO,
+        {[&doc] { doc.Redo(); }, [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanRedo()); }});
     frame.SetCommandHandler(ids::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
     frame.SetCommandHandler(ids::ID_APP_ABOUT, {[this] { OnAppAbout(); }, {}});
     frame.SetCommandHandler(ids::ID_OPTION_BEEP,
         {[this] { OnOptionBeep(); }, [this](CCmdUI& cmdUI) { OnUpdateOptionBeep(cmdUI); }});
+}
+
+void CChessApp::OnFileOpen()
+{
+    if (!m_pDocument->MayReplaceGame())
+        return;
+    const QString strPath = ChooseOpenPath(m_pMainWnd.get());
+    if (strPath.isEmpty())
+        return;
+    std::optional<CGameRecord> record = LoadGameFile(strPath);
+    if (!record)
+        return;
+    m_pDocument->OpenRecord(std::move(*record));
+    m_pMainWnd->OnUpdateFrameTitle(QFileInfo(strPath).fileName());
 }
 
 void CChessApp::OnAppAbout()

@@ -30,6 +30,9 @@ public:
     // Game > New Game, Ctrl+N: at start-up creates the document, frame and view; later
     // reuses them (the quit question when a game runs, then the New Game dialog).
     void OnFileNew();
+    // Game > Open, Ctrl+O: the quit question while a game runs, the file, then its game in the
+    // move list at its last position; a file refused changes nothing.
+    void OnFileOpen();
     // Help > About: the About box, modal over the frame.
     void OnAppAbout();
     // Game > Exit: closes the frame at once, asking nothing.

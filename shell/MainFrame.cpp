@@ -35,6 +35,10 @@ struct MenuEntry
 constexpr auto kMenu = std::to_array<MenuEntry>({
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_FILE_NEW,
         QT_TRANSLATE_NOOP("CMainFrame", "&New Game\tCtrl+N")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_FILE_OPEN,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Open…\tCtrl+O")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_GAME_CONTINUE,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Continue From Here")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_APP_EXIT,
         QT_TRANSLATE_NOOP("CMainFrame", "E&xit")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Network"), ids::ID_NETWORK_CONFIG,
@@ -69,7 +73,7 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
         QT_TRANSLATE_NOOP("CMainFrame", "&About chess...")},
 });
 
-// Accelerators 128, in their order. Ctrl+Y, which the Redo item shows, has no entry.
+// Accelerators 128, in their order, and Ctrl+Y, which the Redo item shows.
 struct AccelEntry
 {
     QKeyCombination key;
@@ -91,6 +95,7 @@ constexpr auto kAccelerators = std::to_array<AccelEntry>({
     {Qt::SHIFT | Qt::Key_Insert, ids::ID_EDIT_PASTE},
     {QKeyCombination(Qt::Key_F6), ids::ID_NEXT_PANE},
     {Qt::SHIFT | Qt::Key_F6, ids::ID_PREV_PANE},
+    {Qt::CTRL | Qt::Key_Y, ids::ID_EDIT_REDO},
 });
 
 constexpr std::array kIndicators

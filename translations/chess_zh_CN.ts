@@ -112,6 +112,11 @@
         <extracomment>A move that took a general, then the words that name the winner.</extracomment>
         <translation>%1，%2</translation>
     </message>
+    <message>
+        <source>Taken back: %1</source>
+        <extracomment>The moves just taken back, as the move list writes them, the last one first.</extracomment>
+        <translation>悔棋：%1</translation>
+    </message>
 </context>
 <context>
     <name>CClock</name>
@@ -276,6 +281,14 @@
         <source>&amp;About chess...</source>
         <translation>关于 chess(&amp;A)...</translation>
     </message>
+    <message>
+        <source>&amp;Open…	Ctrl+O</source>
+        <translation>打开(&amp;O)…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Continue From Here</source>
+        <translation>从此处继续(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListWnd</name>
@@ -306,6 +319,10 @@
     <message>
         <source>Save As…</source>
         <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>Copy Position</source>
+        <translation>复制局面</translation>
     </message>
 </context>
 <context>
@@ -467,6 +484,85 @@
     <message>
         <source>The computer is thinking… (depth %1)</source>
         <translation>电脑正在思考…（深度 %1）</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileStore</name>
+    <message>
+        <source>Move %1 of the game file could not be read: %2</source>
+        <translation>无法读取棋谱文件的第 %1 步：%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, too large for a game file.</source>
+        <translation>文件大于 1 MiB，作为棋谱文件太大。</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>该文件不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>The file is not a game file.</source>
+        <translation>该文件不是棋谱文件。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the game file could not be read: %2</source>
+        <translation>无法读取棋谱文件的第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>The start position of the game file could not be read: %1</source>
+        <translation>无法读取棋谱文件的起始局面：%1</translation>
+    </message>
+    <message>
+        <source>The game file ends before its game does.</source>
+        <translation>棋谱文件在对局结束之前就结束了。</translation>
+    </message>
+    <message>
+        <source>The result of the game file does not match its moves: %1</source>
+        <translation>棋谱文件的结果与其着法不符：%1</translation>
+    </message>
+    <message>
+        <source>The board of the position could not be read.</source>
+        <translation>无法读取局面的棋盘。</translation>
+    </message>
+    <message>
+        <source>The side to move of the position could not be read.</source>
+        <translation>无法读取局面的走棋方。</translation>
+    </message>
+    <message>
+        <source>The fields after the side to move could not be read.</source>
+        <translation>无法读取走棋方之后的字段。</translation>
+    </message>
+    <message>
+        <source>A piece stands off the board.</source>
+        <translation>有棋子在棋盘之外。</translation>
+    </message>
+    <message>
+        <source>Two pieces stand on one point.</source>
+        <translation>两个棋子在同一点上。</translation>
+    </message>
+    <message>
+        <source>Each side must have one general.</source>
+        <translation>每方必须有一个将帅。</translation>
+    </message>
+    <message>
+        <source>A side has more pieces of one kind than it starts with.</source>
+        <translation>一方某种棋子多于开局时的数目。</translation>
+    </message>
+    <message>
+        <source>A piece stands on a point its moves can never reach.</source>
+        <translation>有棋子位于其走法永远到不了的点上。</translation>
+    </message>
+    <message>
+        <source>The generals face each other on an open file.</source>
+        <translation>将帅在同一直线上对面，中间无子。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Game Files (*.pgn);;All Files (*)</source>
+        <translation>棋谱文件 (*.pgn);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -693,6 +789,28 @@ Toggle StatusBar</source>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Play on from the position shown
+Continue From Here</source>
+        <translation>从所显示的局面继续对局
+从此处继续</translation>
+    </message>
+    <message>
+        <source>Open a saved game
+Open</source>
+        <translation>打开保存的棋谱
+打开</translation>
+    </message>
+    <message>
+        <source>Showing move %1 of %2</source>
+        <translation>正在显示第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Could not open %1.
+%2</source>
+        <translation>无法打开 %1。
+%2</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,11 @@
         <extracomment>A move that took a general, then the words that name the winner.</extracomment>
         <translation>%1，%2</translation>
     </message>
+    <message>
+        <source>Taken back: %1</source>
+        <extracomment>The moves just taken back, as the move list writes them, the last one first.</extracomment>
+        <translation>悔棋：%1</translation>
+    </message>
 </context>
 <context>
     <name>CClock</name>
@@ -276,6 +281,14 @@
         <source>&amp;About chess...</source>
         <translation>關於 chess(&amp;A)...</translation>
     </message>
+    <message>
+        <source>&amp;Open…	Ctrl+O</source>
+        <translation>開啟(&amp;O)…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Continue From Here</source>
+        <translation>從此處繼續(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListWnd</name>
@@ -306,6 +319,10 @@
     <message>
         <source>Save As…</source>
         <translation>另存新檔…</translation>
+    </message>
+    <message>
+        <source>Copy Position</source>
+        <translation>複製局面</translation>
     </message>
 </context>
 <context>
@@ -467,6 +484,85 @@
     <message>
         <source>The computer is thinking… (depth %1)</source>
         <translation>電腦正在思考…（深度 %1）</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileStore</name>
+    <message>
+        <source>Move %1 of the game file could not be read: %2</source>
+        <translation>無法讀取棋譜檔案的第 %1 步：%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, too large for a game file.</source>
+        <translation>檔案大於 1 MiB，作為棋譜檔案太大。</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>該檔案不是 UTF-8 文字。</translation>
+    </message>
+    <message>
+        <source>The file is not a game file.</source>
+        <translation>該檔案不是棋譜檔案。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the game file could not be read: %2</source>
+        <translation>無法讀取棋譜檔案的第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>The start position of the game file could not be read: %1</source>
+        <translation>無法讀取棋譜檔案的起始局面：%1</translation>
+    </message>
+    <message>
+        <source>The game file ends before its game does.</source>
+        <translation>棋譜檔案在對局結束之前就結束了。</translation>
+    </message>
+    <message>
+        <source>The result of the game file does not match its moves: %1</source>
+        <translation>棋譜檔案的結果與其著法不符：%1</translation>
+    </message>
+    <message>
+        <source>The board of the position could not be read.</source>
+        <translation>無法讀取局面的棋盤。</translation>
+    </message>
+    <message>
+        <source>The side to move of the position could not be read.</source>
+        <translation>無法讀取局面的走棋方。</translation>
+    </message>
+    <message>
+        <source>The fields after the side to move could not be read.</source>
+        <translation>無法讀取走棋方之後的欄位。</translation>
+    </message>
+    <message>
+        <source>A piece stands off the board.</source>
+        <translation>有棋子在棋盤之外。</translation>
+    </message>
+    <message>
+        <source>Two pieces stand on one point.</source>
+        <translation>兩個棋子在同一點上。</translation>
+    </message>
+    <message>
+        <source>Each side must have one general.</source>
+        <translation>每方必須有一個將帥。</translation>
+    </message>
+    <message>
+        <source>A side has more pieces of one kind than it starts with.</source>
+        <translation>一方某種棋子多於開局時的數目。</translation>
+    </message>
+    <message>
+        <source>A piece stands on a point its moves can never reach.</source>
+        <translation>有棋子位於其走法永遠到不了的點上。</translation>
+    </message>
+    <message>
+        <source>The generals face each other on an open file.</source>
+        <translation>將帥在同一直線上對面，中間無子。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Game Files (*.pgn);;All Files (*)</source>
+        <translation>棋譜檔案 (*.pgn);;所有檔案 (*)</translation>
     </message>
 </context>
 <context>
@@ -693,6 +789,28 @@ Toggle StatusBar</source>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>請輸入 %1 到 %2 之間的整數。</translation>
+    </message>
+    <message>
+        <source>Play on from the position shown
+Continue From Here</source>
+        <translation>從所顯示的局面繼續對局
+從此處繼續</translation>
+    </message>
+    <message>
+        <source>Open a saved game
+Open</source>
+        <translation>開啟儲存的棋譜
+開啟</translation>
+    </message>
+    <message>
+        <source>Showing move %1 of %2</source>
+        <translation>正在顯示第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Could not open %1.
+%2</source>
+        <translation>無法開啟 %1。
+%2</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,30 @@ void CChessView::ResetClocks()
     m_clocks.Reset();
 }
 
+ClockCounts CChessView::GetClockCounts() const
+{
+    const auto [nNear, nFar] = m_clocks.Counts();
+    return {nNear, nFar};
+}
+
+void CChessView::SetClockCounts(const ClockCounts& counts)
+{
+    m_clocks.SetCounts(counts.nNearSeconds, counts.nFarSeconds);
+}
+
+void CChessView::OnMovesTakenBack(std::span<const NotatedMove> taken)
+{
+    m_feed.TellTakenBack(taken);
+}
+
+void CChessView::OnShownMoveChanged()
+{
+    UpdateAids();
+    if (!m_pDocument->HasSelection())
+        m_cursor.SetHolding(0);
+    UpdateCursorDescription();
+}
+
 void CChessView::OnUpdate()
 {
     update();
@@ -125,10 +149,13 @@ void CChessView::OnRecordChanged()
 {
     UpdateAids();
     const CChessGame* pGame = m_pDocument->GetGame();
-    if (pGame && m_pDocument->GetRecord().GetMoves().empty()) {
-        // A new game: its near side may be of the other colour than the last one's.
+    // A new game, or one continued from a position: its near side may be of the other colour
+    // than the last one's.
+    if (pGame && pGame->m_bNearSideRed != m_bNearSideRed) {
         m_bNearSideRed = pGame->m_bNearSideRed;
         m_clocks.SetNearSideRed(m_bNearSideRed);
+    }
+    if (pGame && m_pDocument->GetRecord().GetMoves().empty()) {
         m_cursor.SetHolding(0);
         m_cursor.MoveTo(
             pGame->m_pNearGeneral->m_nX, pGame->m_pNearGeneral->m_nY, m_cursor.IsMoved());
@@ -153,7 +180,8 @@ void CChessView::SetAids(const BoardAids& aids)
 
 void CChessView::UpdateAids()
 {
-    const bool bWarningChanged = m_aids.Update(m_pDocument->GetGame(), m_pDocument->GetRecord(),
+    const CChessGame* pGame = m_pDocument->GetShownMove() ? nullptr : m_pDocument->GetGame();
+    const bool bWarningChanged = m_aids.Update(pGame, m_pDocument->GetRecord(),
         [this](int x, int y) { InvalidatePoint(x, y, CChessPiece::GetImageSize()); });
     if (bWarningChanged)
         ShowMessageText();

@@ -51,6 +51,8 @@ public:
     void SwitchClocks(int nNearSideToMove) override;
     // Both clocks stop and show 00:00:00, far clock first.
     void ResetClocks() override;
+    ClockCounts GetClockCounts() const override;
+    void SetClockCounts(const ClockCounts& counts) override;
     // Repaints the whole view.
     void OnUpdate() override;
     // Hands `text` to the frame the view sits in (nothing when it sits in none).
@@ -58,6 +60,10 @@ public:
     // The aids' marks follow the record and a new move is told to assistive technology. A new
     // game puts the cursor on the near side's general.
     void OnRecordChanged() override;
+    // Moves taken back are told to assistive technology.
+    void OnMovesTakenBack(std::span<const NotatedMove> taken) override;
+    // Looking back shows no aids' marks: they are for the game in progress.
+    void OnShownMoveChanged() override;
 
     // The notation in which moves are told to assistive technology (the move list's).
     void SetMoveNotation(MoveNotation notation) { m_feed.SetMoveNotation(notation); }

@@ -4,6 +4,8 @@
 #include "Clock.h"
 #include "platform/core/ResourceIds.h"
 
+#include <algorithm>
+
 void CClockPair::Create(
     QWidget* pBoard, const int* pbBeep, const CBoardGeometry& geometry, int bNearSideRed)
 {
@@ -56,4 +58,33 @@ void CClockPair::SwapPlaces()
     const QRect upper = m_pFarClock->geometry();
     m_pFarClock->setGeometry(m_pNearClock->geometry());
     m_pNearClock->setGeometry(upper);
+}
+
+namespace {
+
+int SecondsOf(const CClock* pClock)
+{
+    return pClock ? pClock->m_nHours * 3600 + pClock->m_nMinutes * 60 + pClock->m_nSeconds : 0;
+}
+
+void SetSeconds(CClock* pClock, int nSeconds)
+{
+    if (!pClock)
+        return;
+    nSeconds = std::max(nSeconds, 0);
+    pClock->SetTime(static_cast<std::uint16_t>(nSeconds / 3600),
+        static_cast<std::uint16_t>(nSeconds / 60 % 60), static_cast<std::uint16_t>(nSeconds % 60));
+}
+
+} // namespace
+
+std::pair<int, int> CClockPair::Counts() const
+{
+    return {SecondsOf(m_pNearClock), SecondsOf(m_pFarClock)};
+}
+
+void CClockPair::SetCounts(int nNearSeconds, int nFarSeconds)
+{
+    SetSeconds(m_pNearClock, nNearSeconds);
+    SetSeconds(m_pFarClock, nFarSeconds);
 }

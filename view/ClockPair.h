@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 class CBoardGeometry;
 class CClock;
 class QWidget;
@@ -19,6 +21,9 @@ public:
     // Both stop and show 00:00:00, far clock first.
     void Reset();
     void SetNearSideRed(int bNearSideRed);
+    // The counts of the near and the far clock in seconds, and both set; running or not stays.
+    std::pair<int, int> Counts() const;
+    void SetCounts(int nNearSeconds, int nFarSeconds);
     // The board was turned: each clock stays level with its own half.
     void SwapPlaces();
 

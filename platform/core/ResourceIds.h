@@ -28,6 +28,7 @@ constexpr int ID_VIEW_SHOW_LEGAL_MOVES = 32777;
 constexpr int ID_VIEW_WARN_OF_ATTACK = 32778;
 constexpr int ID_VIEW_FLIP_BOARD = 32779;
 constexpr int ID_VIEW_CLICK_TO_MOVE = 32780;
+constexpr int ID_GAME_CONTINUE = 32790;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
@@ -105,6 +106,9 @@ constexpr int IDS_REFUSED_BY_RULES = 61469;
 constexpr int IDS_RED_GENERAL_ATTACKED = 61480;
 constexpr int IDS_BLACK_GENERAL_ATTACKED = 61481;
 constexpr int IDP_SAVE_FAILED = 61482;
+// The status bar while the board looks back, and a game file that could not be opened.
+constexpr int IDS_SHOWING_MOVE = 61490;
+constexpr int IDP_OPEN_FAILED = 61491;
 constexpr int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr int AFX_IDP_PARSE_INT = 61712;
 constexpr int AFX_IDP_PARSE_INT_RANGE = 61714;

@@ -27,6 +27,9 @@ struct MenuItem
 
 constexpr MenuItem kMenuItems[] = {
     {"&Game", "&New Game\tCtrl+N", ids::ID_FILE_NEW, "Create a new document", true, true, -1},
+    {"&Game", "&Open…\tCtrl+O", ids::ID_FILE_OPEN, "Open a saved game", true, true, -1},
+    {"&Game", "&Continue From Here", ids::ID_GAME_CONTINUE, "Play on from the position shown",
+        false, false, -1},
     {"&Game", "E&xit", ids::ID_APP_EXIT, "Quit the application; prompts to save documents", true,
         true, -1},
     {"&Network", "Config", ids::ID_NETWORK_CONFIG, "", false, true, -1},
@@ -93,7 +96,7 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
     std::vector<std::tuple<QString, QString, int>> expected;
     for (const MenuItem& item : kMenuItems)
         expected.emplace_back(
-            QString::fromLatin1(item.menu), QString::fromLatin1(item.text), item.nId);
+            QString::fromUtf8(item.menu), QString::fromUtf8(item.text), item.nId);
     EXPECT_EQ(shown, expected);
     // Two menus have a separator: Action between Redo and Move Piece, View between Status Bar
     // and the aids.
@@ -293,7 +296,6 @@ TEST_F(Keys, AcceleratorsWithoutACommandChangeNothing)
         Qt::KeyboardModifiers modifiers;
     };
     const Key kKeys[] = {
-        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
         {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
         {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
         {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
