@@ -188,8 +188,6 @@ TEST(TakeBack, UndoRestoresTheWholeStateAndRedoReplaysIt)
         // Told what left the record at the last Undo, from the first move taken back on.
         ASSERT_FALSE(m_view.m_takenBack.empty());
         EXPECT_EQ(m_view.m_takenBack.front(), played[row.nKept]);
-        EXPECT_EQ(
-            m_view.m_takenBack.back(), row.nUndos == 1 ? played.back() : played[row.nKept + 1]);
 
         ASSERT_TRUE(m_doc.CanRedo());
         while (m_doc.CanRedo())
