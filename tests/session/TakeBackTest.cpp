@@ -11,6 +11,8 @@
 #include "tests/support/MoveScript.h"
 #include "tests/support/RecordingView.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -312,6 +314,127 @@ TEST(TakeBack, EnabledExactlyWhereAMoveMayBeTakenBackOrReplayed)
             EXPECT_EQ(s.m_doc.GetRecord().GetMoves(), moves);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The pieces and the side to move after the first `nMoves` moves of `record`.
+BoardLayout Placed(const CGameRecord& record, std::size_t nMoves)
+{
+    BoardLayout layout = PositionAfter(record, nMoves);
+    layout.nQuietPlies = 0;
+    layout.nMoveNumber = 1;
+    return layout;
+}
+
+// Looking back shows the position after a move, read-only, repainting only the squares that
+// differ; the game goes on unchanged, its clocks too, and a move brings the present back first.
+TEST(LookBack, ShowsAnEarlierPositionAndLeavesTheGameAsItIs)
+{
+    CSession s;
+    CChessDocProbe(s.m_doc).StartNetworkLikeGame(1);
+    const Step kSteps[] = {{{7, 2, 4, 2}, By::Us}, {{7, 9, 6, 7}, By::Partner},
+        {{4, 2, 4, 6}, By::Us}}; // the last one takes a soldier
+    for (const Step& step : kSteps)
+        s.Play(step);
+    const State present = s.Now();
+    const std::size_t nSwitches = s.m_view.m_switches.size();
+
+    struct Look
+    {
+        std::size_t nMove;
+        std::vector<std::array<int, 2>> changed; // the squares repainted, in the red frame
+    };
+    const Look kLooks[] = {
+        {2, {{4, 2}, {4, 6}}}, // the cannon back, the soldier back
+        {0, {{6, 7}, {7, 2}, {4, 2}, {7, 9}}},
+        {3, {{4, 6}, {6, 7}, {7, 2}, {7, 9}}}, // the present again
+    };
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.nMove);
+        s.m_view.m_invalidated.clear();
+        s.m_doc.ShowMove(look.nMove);
+        std::vector<std::array<int, 2>> repainted;
+        for (const auto& square : s.m_view.m_invalidated)
+            repainted.push_back({square[0], square[1]});
+        std::ranges::sort(repainted);
+        std::vector<std::array<int, 2>> expected = look.changed;
+        std::ranges::sort(expected);
+        EXPECT_EQ(repainted, expected);
+        EXPECT_EQ(s.Now(), present);
+        if (look.nMove < 3) {
+            EXPECT_EQ(s.m_doc.GetShownMove(), look.nMove);
+            EXPECT_EQ(LayoutOf(*s.m_doc.GetGame()), Placed(s.m_doc.GetRecord(), look.nMove));
+            EXPECT_EQ(
+                s.m_view.m_messages.back(), "Showing move " + std::to_string(look.nMove) + " of 3");
+        } else {
+            EXPECT_FALSE(s.m_doc.GetShownMove());
+            EXPECT_EQ(s.m_view.m_messages.back(), "");
+        }
+    }
+    EXPECT_EQ(s.m_view.m_switches.size(), nSwitches) << "the clocks go on as they were";
+    EXPECT_EQ(s.m_view.m_nResets, 0);
+
+    // Read-only: a press brings the present back and picks nothing up.
+    s.m_doc.ShowMove(1);
+    s.m_doc.PickAt(4, 6);
+    EXPECT_FALSE(s.m_doc.GetShownMove());
+    EXPECT_FALSE(s.m_doc.HasSelection());
+    EXPECT_EQ(s.Now(), present);
+
+    // The partner's move while looking back is made on the present position.
+    s.m_doc.ShowMove(1);
+    s.Play({{1, 9, 2, 7}, By::Partner});
+    EXPECT_FALSE(s.m_doc.GetShownMove());
+    ASSERT_EQ(s.m_doc.GetRecord().GetMoves().size(), 4u);
+    EXPECT_EQ(LayoutOf(*s.m_doc.GetGame()), Placed(s.m_doc.GetRecord(), 4));
+}
+
+// A typed move while looking back is made on the present position too; so is a takeback.
+TEST(LookBack, ATypedMoveOrATakebackBringsThePresentBackFirst)
+{
+    CSession s;
+    s.StartLocalGame();
+    s.Play({{7, 2, 4, 2}, By::Us});
+    s.m_doc.ShowMove(0);
+    s.m_script.m_steps.push_back(TypeMove("b(7,9)(6,7)"));
+    s.m_doc.EnterMove();
+    EXPECT_FALSE(s.m_doc.GetShownMove());
+    ASSERT_EQ(s.m_doc.GetRecord().GetMoves().size(), 2u);
+    s.m_doc.ShowMove(0);
+    s.m_doc.Undo();
+    EXPECT_FALSE(s.m_doc.GetShownMove());
+    EXPECT_EQ(s.m_doc.GetRecord().GetMoves().size(), 1u);
+    EXPECT_EQ(LayoutOf(*s.m_doc.GetGame()), Placed(s.m_doc.GetRecord(), 1));
+}
+
+// A game that ended stays steppable to its last position; Continue From Here plays on from a
+// position shown, keeping the moves up to there.
+TEST(LookBack, AFinishedGameCanBeSteppedAndContinuedFrom)
+{
+    CSession s;
+    s.StartLocalGame();
+    for (const MoveCoords& move : kRaid)
+        s.Play({move, By::Us});
+    ASSERT_FALSE(s.m_doc.GetGame());
+    EXPECT_FALSE(s.m_doc.CanContinueFromHere());
+    s.m_doc.ShowMove(kRaid.size());
+    ASSERT_TRUE(s.m_doc.GetGame()) << "the final position";
+    EXPECT_EQ(LayoutOf(*s.m_doc.GetGame()), Placed(s.m_doc.GetRecord(), kRaid.size()));
+    EXPECT_FALSE(s.m_doc.CanContinueFromHere()) << "a general was taken there";
+    s.m_doc.ShowMove(4);
+    ASSERT_TRUE(s.m_doc.CanContinueFromHere());
+    s.m_doc.ContinueFromHere();
+    ASSERT_TRUE(s.m_doc.GetGame());
+    EXPECT_FALSE(s.m_doc.GetShownMove());
+    EXPECT_EQ(s.m_doc.GetRecord().GetMoves().size(), 4u);
+    EXPECT_EQ(s.m_doc.GetRecord().GetResult(), GameResult::Unfinished);
+    EXPECT_EQ(LayoutOf(*s.m_doc.GetGame()), Placed(s.m_doc.GetRecord(), 4));
+    EXPECT_EQ(s.m_view.m_nRunningClock, 1);
+    s.Play({kRaid[4], By::Us});
+    EXPECT_EQ(s.m_doc.GetRecord().GetMoves().size(), 5u);
 }
 
 } // namespace
