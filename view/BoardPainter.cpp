@@ -378,7 +378,7 @@ void CBoardPainter::DrawLabels(
         if (river[i].height() >= nLeast && Meets(region, river[i]))
             WriteInBox(painter, river[i],
                 QCoreApplication::translate("CBoardPainter", kRiverWords[i]), qRgb(0, 0, 0),
-                river[i].height());
+                river[i].height() / 2);
     }
     painter.restore();
 }
