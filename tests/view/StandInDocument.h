@@ -38,6 +38,8 @@ public:
     void DropAt(int x, int y) override
     {
         Record("DropAt", x, y);
+        if (m_onDropAt)
+            m_onDropAt();
         if (!m_pGame || !m_pGame->m_pSelected)
             return;
         CChessPiece* pPiece = m_pGame->m_pSelected;
@@ -79,6 +81,7 @@ public:
     IDocumentView* m_pView = nullptr;
     std::vector<std::string> m_calls;
     std::function<void()> m_onNewGame;
+    std::function<void()> m_onDropAt;
 
 private:
     void Record(const char* pszName, int x, int y)
