@@ -405,14 +405,18 @@ void CChessView::MoveDragPicture(std::optional<QPoint> point)
 
 void CChessView::OnLButtonUp(QPoint point)
 {
-    EndDrag();
-    if (std::exchange(m_bPressMoved, 0))
-        return;
     int x = 0;
     int y = 0;
-    if (!PointFromPixel(point.x(), point.y(), &x, &y))
+    const bool bDrop
+        = !std::exchange(m_bPressMoved, 0) && PointFromPixel(point.x(), point.y(), &x, &y);
+    // The grab is given back after the drop: that waits for the window system's answer, and
+    // the partner hears of the move first. A box the drop opens ends the drag itself.
+    m_bButtonDown = 0;
+    if (bDrop)
+        m_pDocument->DropAt(x, y);
+    EndDrag();
+    if (!bDrop)
         return;
-    m_pDocument->DropAt(x, y);
     UpdateAids();
     UpdateCursorDescription();
 }
