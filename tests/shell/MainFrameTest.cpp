@@ -101,8 +101,7 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
     }
     std::vector<std::tuple<QString, QString, int>> expected;
     for (const MenuItem& item : kMenuItems)
-        expected.emplace_back(
-            QString::fromUtf8(item.menu), QString::fromUtf8(item.text), item.nId);
+        expected.emplace_back(QString::fromUtf8(item.menu), QString::fromUtf8(item.text), item.nId);
     EXPECT_EQ(shown, expected);
     // Two menus have separators: Action between Redo and Move Piece, View between Status Bar
     // and the aids and between the aids and the board's look.
