@@ -288,6 +288,15 @@ TEST(TakeBack, EnabledExactlyWhereAMoveMayBeTakenBackOrReplayed)
                 t.Play({{7, 2, 4, 2}, By::Us});
             },
             true, false},
+        {"a won game read from a file",
+            [](CSession& t) {
+                t.StartLocalGame();
+                for (const MoveCoords& move : kRaid)
+                    t.Play({move, By::Us});
+                const CGameRecord won = t.m_doc.GetRecord();
+                t.m_doc.OpenRecord(won);
+            },
+            false, false},
         {"a game read from a file",
             [](CSession& t) {
                 CGameRecord record;
@@ -392,12 +401,17 @@ TEST(LookBack, ShowsAnEarlierPositionAndLeavesTheGameAsItIs)
     EXPECT_EQ(LayoutOf(*s.m_doc.GetGame()), Placed(s.m_doc.GetRecord(), 4));
 }
 
-// A typed move while looking back is made on the present position too; so is a takeback.
+// A press, a typed move or a takeback while looking back: each on the present position.
 TEST(LookBack, ATypedMoveOrATakebackBringsThePresentBackFirst)
 {
     CSession s;
     s.StartLocalGame();
     s.Play({{7, 2, 4, 2}, By::Us});
+    // A press on a piece of the side to move brings the present back and picks nothing up.
+    s.m_doc.ShowMove(0);
+    s.m_doc.PickAt(7, 9);
+    EXPECT_FALSE(s.m_doc.GetShownMove());
+    EXPECT_FALSE(s.m_doc.HasSelection());
     s.m_doc.ShowMove(0);
     s.m_script.m_steps.push_back(TypeMove("b(7,9)(6,7)"));
     s.m_doc.EnterMove();
