@@ -6,6 +6,7 @@
 #include "platform/core/ResourceIds.h"
 #include "session/ConnectDlg.h"
 #include "tests/support/Controls.h"
+#include "tests/support/DiscoverySupport.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/ModalScript.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -377,6 +379,41 @@ TEST_F(FindPartnerTest, WithoutTheSearchOneLineSaysSo)
         EXPECT_EQ(dlgConnect.m_strAddress, "10.0.0.9");
         EXPECT_TRUE(m_boxes.ShownIds().empty());
     }
+}
+
+// With the real module: a bus without Avahi, or no bus, gives the quiet line from the event
+// loop, no box, and the typed address still connects.
+TEST_F(FindPartnerTest, WithoutAvahiTheQuietLineAndTheTypedAddress)
+{
+    const CScopedSeam<SetDiscoveryModule> realModule({});
+    ASSERT_TRUE(DiscoveryModule());
+    const QTemporaryDir noBusDir;
+    CBusWithoutAvahi busWithoutAvahi;
+    ASSERT_FALSE(busWithoutAvahi.Address().isEmpty()) << "dbus-daemon did not start";
+    Wait();
+    for (const QString& strBus :
+        {QStringLiteral("unix:path=") + noBusDir.filePath("no-bus"), busWithoutAvahi.Address()}) {
+        SCOPED_TRACE(strBus.toStdString());
+        const CSystemBusAt bus(strBus);
+        m_dialogs.m_steps.push_back(PlayNetwork(false));
+        m_connector.NewGame();
+        m_boxes.m_answers.push_back(ids::IDYES);
+        m_dialogs.m_steps.push_back([&](CDialog& dlg) {
+            const QLabel* pLine = Control<QLabel>(dlg, ids::IDC_SEARCH_UNAVAILABLE);
+            EXPECT_TRUE(ProcessEventsUntil([&] { return pLine->isVisibleTo(&dlg); }));
+            EXPECT_TRUE(m_boxes.m_shown.empty());
+            SetFieldText(dlg, ids::IDC_ADDRESS, QStringLiteral("127.0.0.1"));
+            SetFieldText(dlg, ids::IDC_PORT, QString::number(m_nPort));
+            ClickOk(dlg);
+        });
+        m_connector.OnConnectTo();
+        EXPECT_TRUE(m_acceptor.GetGame() && m_connector.GetGame());
+        m_connector.EndGame();
+        m_boxes.m_answers.push_back(ids::IDOK);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !m_acceptor.GetGame(); }));
+        m_boxes.Clear();
+    }
+    EXPECT_FALSE(busWithoutAvahi.WasAvahiStarted());
 }
 
 // A game begun at once, as the command line asks: what it does, and what each refusal shows
