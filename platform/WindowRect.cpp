@@ -1,5 +1,6 @@
 #include "WindowRect.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #if CHESS_HAVE_XCB
 #include "Module.h"
@@ -197,4 +199,55 @@ bool MoveWindow(QWidget* pWindow, const QRect& rect)
     // where it belongs, whatever it already knows of the border itself.
     pWindow->setGeometry(rect.marginsRemoved(border));
     return told.has_value() || !border.isNull();
+}
+
+CWindowPlacer::CWindowPlacer(QWidget* pWindow, std::function<bool()> place)
+    : QObject(pWindow)
+    , m_pWindow(pWindow)
+    , m_place(std::move(place))
+{
+}
+
+void CWindowPlacer::Place()
+{
+    m_bPlacedWithoutBorder = !m_place();
+    Watch(m_bPlacedWithoutBorder);
+}
+
+void CWindowPlacer::PlaceIfBorderTold()
+{
+    if (m_bPlacedWithoutBorder && HasBorder())
+        Place();
+}
+
+bool CWindowPlacer::HasBorder() const
+{
+    // While the window manager wraps the window, a border that does not yet enclose it can
+    // appear for a moment; only one that does is the border.
+    const QRect outer = m_pWindow->frameGeometry();
+    const QRect inside = m_pWindow->geometry();
+    return outer.contains(inside) && outer.size() != inside.size();
+}
+
+void CWindowPlacer::Watch(bool bWatch)
+{
+    if (bWatch == m_bWatching)
+        return;
+    m_bWatching = bWatch;
+    if (bWatch)
+        m_pWindow->installEventFilter(this);
+    else
+        m_pWindow->removeEventFilter(this);
+}
+
+bool CWindowPlacer::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The border arrives with no event of its own; any event of the window after it shows it.
+    if (m_bWatching && pWatched == m_pWindow && HasBorder()) {
+        Watch(false);
+        // Not from inside whatever event this is (a paint, say): once it has been handled.
+        QMetaObject::invokeMethod(
+            this, [this] { Place(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(pWatched, pEvent);
 }

@@ -52,9 +52,10 @@ void CChessApp::OnFileNew()
     if (bStartUp)
         CreateDocumentFrame();
     m_pDocument->OnNewDocument();
-    // The view's first update runs the New Game dialog and then sizes and centres the frame,
-    // which at start-up is still hidden, so that the dialog comes first.
+    // The view's first update runs the New Game dialog; then the frame, which at start-up is
+    // still hidden so that the dialog comes first, sizes and centres itself around the board.
     m_pView->OnInitialUpdate();
+    m_pMainWnd->PlaceForBoard(m_pView->Geometry());
     if (bStartUp) {
         // Showing builds the frame's menus and status bar, only now so that the dialog does not
         // wait for them.

@@ -2,7 +2,9 @@
 
 #include "KeyLockState.h"
 #include "platform/Dialog.h"
+#include "platform/Screen.h"
 #include "platform/TranslateString.h"
+#include "platform/WindowRect.h"
 #include "platform/core/ResourceIds.h"
 #include "platform/core/StringTable.h"
 
@@ -137,6 +139,30 @@ CMainFrame::~CMainFrame()
 {
     if (AfxGetMainWnd() == this)
         SetMainWindow(nullptr);
+}
+
+void CMainFrame::PlaceForBoard(const CBoardGeometry& board)
+{
+    m_board = board;
+    if (!m_pPlacer)
+        m_pPlacer = new CWindowPlacer(this, [this] { return PlaceFrame(); });
+    m_pPlacer->Place();
+}
+
+bool CMainFrame::PlaceFrame()
+{
+    // The frame's window is made (still hidden) no earlier than this, after the New Game dialog
+    // that comes first, so that the size of its border is known where the window system tells
+    // it before the window is first shown.
+    winId();
+    const QRect screen = GetScreenGeometry(this);
+    const QSize outer = FrameSizeFor(m_board);
+    // Centred on the screen the frame stands on, from that screen's own corner.
+    const int nLeft = CentredEdge(
+        screen.x() + screen.width() / 2, outer.width(), screen.x(), screen.x() + screen.width());
+    const int nTop = CentredEdge(
+        screen.y() + screen.height() / 2, outer.height(), screen.y(), screen.y() + screen.height());
+    return MoveWindow(this, QRect(QPoint(nLeft, nTop), outer));
 }
 
 void CMainFrame::OnCreate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmdUI.h"
+#include "view/BoardGeometry.h"
 #include "view/ViewFrame.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <map>
 #include <vector>
 
+class CWindowPlacer;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -44,6 +46,16 @@ public:
     // The message pane's text while no menu item is highlighted ("Ready" when empty).
     void SetMessageText(const QString& strText) override;
 
+    // Gives the frame the outer size a board of `board`'s spacing calls for, border included,
+    // and centres it on the screen it stands on; where the window system has not told the
+    // border yet, once more when it does (after the frame is first shown).
+    void PlaceForBoard(const CBoardGeometry& board);
+    // The frame's outer size, border included, around a board of `board`'s spacing.
+    static QSize FrameSizeFor(const CBoardGeometry& board)
+    {
+        return {9 * board.m_nSpacingX + 152, 10 * board.m_nSpacingY + 152};
+    }
+
     // View > Status Bar.
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(CCmdUI& cmdUI) const;
@@ -75,9 +87,13 @@ private:
     void OnMenuSelect(const QAction* pAction);
     void OnEnterIdle();
     void OnIdleUpdateCmdUI();
+    // Places the frame for m_board; false while its border is not known.
+    bool PlaceFrame();
 
     std::map<int, CCommandHandler> m_handlers;
     std::vector<std::pair<int, QAction*>> m_commandActions; // menu items and keys, by id
     std::vector<QAction*> m_accelerators;
     QString m_strIdleText; // set by SetMessageText; empty: "Ready"
+    CBoardGeometry m_board; // the board the frame was last placed for
+    CWindowPlacer* m_pPlacer = nullptr; // owned as a Qt child of the frame; made when first placed
 };

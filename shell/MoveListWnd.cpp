@@ -4,6 +4,7 @@
 #include "platform/Screen.h"
 #include "platform/TranslateString.h"
 #include "platform/WindowRect.h"
+#include "session/ViewDocument.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -43,9 +44,11 @@ SavePathChooser SetSavePathChooser(SavePathChooser chooser)
     return previous;
 }
 
-CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
+CMoveListWnd::CMoveListWnd(IViewDocument& document, QWidget* pFrame)
     : QWidget(pFrame, Qt::Window)
-    , m_record(record)
+    , m_document(document)
+    , m_record(document.GetRecord())
+    , m_pPlacer(new CWindowPlacer(this, [this] { return PlaceBesideFrame(); }))
 {
     setWindowTitle(tr("Move List"));
     // The board keeps the keyboard: the frame's keys go on working when the list opens.
@@ -77,6 +80,12 @@ CMoveListWnd::CMoveListWnd(const CGameRecord& record, QWidget* pFrame)
     connect(m_wndCopy, &QPushButton::clicked, this, &CMoveListWnd::OnCopy);
     connect(m_wndSaveAs, &QPushButton::clicked, this, &CMoveListWnd::OnSaveAs);
     resize(kWidth, sizeHint().height());
+    m_document.AddRecordListener(this);
+}
+
+CMoveListWnd::~CMoveListWnd()
+{
+    m_document.RemoveRecordListener(this);
 }
 
 QString CMoveListWnd::LineText(int nLine) const
@@ -113,12 +122,11 @@ void CMoveListWnd::SetNotation(MoveNotation notation)
 
 void CMoveListWnd::ShowBeside()
 {
-    m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
+    m_pPlacer->Place();
     show();
     raise();
     // Some window systems tell the border as the window is shown.
-    if (frameGeometry().size() - size() != m_placedBorder)
-        m_bPlaceWhenBorderKnown = !PlaceBesideFrame();
+    m_pPlacer->PlaceIfBorderTold();
 }
 
 bool CMoveListWnd::PlaceBesideFrame()
@@ -129,7 +137,6 @@ bool CMoveListWnd::PlaceBesideFrame()
     const QRect outer = GetWindowRect(pFrame);
     const QRect screen = GetScreenGeometry(pFrame);
     const QSize border = GetWindowRect(this).size() - size();
-    m_placedBorder = border;
     // The right side is first choice, the left the second; where neither has room for the
     // usual width the window narrows on the roomier side, down to its least width.
     const int nLeast = minimumSizeHint().width();
@@ -141,20 +148,6 @@ bool CMoveListWnd::PlaceBesideFrame()
     const int nLeft
         = bRight ? outer.right() + 1 : std::max(screen.x(), outer.left() - nWidth - border.width());
     return MoveWindow(this, QRect(nLeft, outer.top(), nWidth + border.width(), outer.height()));
-}
-
-bool CMoveListWnd::event(QEvent* pEvent)
-{
-    // Where the window manager tells a window's border only once it is shown, the window is
-    // placed again when it does.
-    const QEvent::Type type = pEvent->type();
-    if (m_bPlaceWhenBorderKnown && (type == QEvent::Move || type == QEvent::Resize)
-        && frameGeometry().size() - size() != m_placedBorder) {
-        m_bPlaceWhenBorderKnown = false;
-        QMetaObject::invokeMethod(
-            this, [this] { PlaceBesideFrame(); }, Qt::QueuedConnection);
-    }
-    return QWidget::event(pEvent);
 }
 
 void CMoveListWnd::OnCopy()

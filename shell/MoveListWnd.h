@@ -1,11 +1,14 @@
 #pragma once
 
 #include "rules/GameRecord.h"
+#include "session/RecordListener.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
+class CWindowPlacer;
+class IViewDocument;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -13,16 +16,18 @@ class QPushButton;
 // View > Move List: a window of its own beside the main frame that shows the document's record,
 // the moves numbered in pairs with the newest in view, in the notation chosen in the window.
 // "Copy" puts the list on the clipboard as text; "Save As..." writes the game file.
-class CMoveListWnd : public QWidget
+class CMoveListWnd : public QWidget, public IRecordListener
 {
     Q_DECLARE_TR_FUNCTIONS(CMoveListWnd)
 
 public:
-    // `record` (not owned) outlives the window; `pFrame`, the main frame, owns it.
-    CMoveListWnd(const CGameRecord& record, QWidget* pFrame);
+    // `document` (not owned) outlives the window, which follows its record from here on;
+    // `pFrame`, the main frame, owns it.
+    CMoveListWnd(IViewDocument& document, QWidget* pFrame);
+    ~CMoveListWnd() override;
 
-    // Shows the record as it is now: called after every change of it.
-    void OnRecordChanged();
+    // Shows the record as it is now: after every change of it.
+    void OnRecordChanged() override;
 
     MoveNotation GetNotation() const { return m_nNotation; }
     // Shows the list in `notation` and selects it in the window's choice.
@@ -50,7 +55,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
-    bool event(QEvent* pEvent) override;
 
 private:
     // Sizes and moves the window beside the frame for the border it has now; false when the
@@ -60,10 +64,10 @@ private:
     // Line `nLine` of the list: a numbered pair of moves, or the result after the last pair.
     QString LineText(int nLine) const;
 
+    IViewDocument& m_document;
     const CGameRecord& m_record;
     MoveNotation m_nNotation = MoveNotation::Chinese;
-    QSize m_placedBorder; // the size of the border the window was last placed for
-    bool m_bPlaceWhenBorderKnown = false;
+    CWindowPlacer* m_pPlacer; // owned as a Qt child of the window
 };
 
 // The file "Save As..." asks the user for: given the window and a suggested name, the chosen

@@ -35,10 +35,10 @@ constexpr const char* kChinese = "Chinese";
 
 } // namespace
 
-CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
+CViewAids::CViewAids(CMainFrame& frame, CChessView& view, CChessDoc& doc)
     : m_frame(frame)
     , m_view(view)
-    , m_record(doc.GetRecord())
+    , m_doc(doc)
 {
     QSettings settings;
     settings.beginGroup(QString::fromLatin1(kGroup));
@@ -56,10 +56,6 @@ CViewAids::CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc)
     else
         m_nNotation = MoveNotation::Coordinate;
 
-    m_view.m_onRecordChanged = [this] {
-        if (m_pMoveList)
-            m_pMoveList->OnRecordChanged();
-    };
     m_view.SetAids(aids);
     // Moves are told to assistive technology as the move list writes them.
     m_view.SetMoveNotation(m_nNotation);
@@ -82,7 +78,7 @@ void CViewAids::OnFrameShown()
 CMoveListWnd& CViewAids::MoveList()
 {
     if (!m_pMoveList) {
-        m_pMoveList = new CMoveListWnd(m_record, &m_frame);
+        m_pMoveList = new CMoveListWnd(m_doc, &m_frame);
         m_frame.UseAcceleratorsIn(m_pMoveList);
         m_pMoveList->SetNotation(m_nNotation);
         m_pMoveList->m_onNotationChanged = [this](MoveNotation notation) {

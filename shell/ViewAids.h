@@ -5,7 +5,6 @@
 #include "view/BoardAids.h"
 
 class CChessDoc;
-class CGameRecord;
 class CChessView;
 class CMainFrame;
 class CMoveListWnd;
@@ -19,8 +18,8 @@ class CViewAids
 {
 public:
     // Reads the settings, hands the aids to `view` and binds the items' commands on `frame`.
-    // All three (not owned) outlive this object, and so does `doc`'s record.
-    CViewAids(CMainFrame& frame, CChessView& view, const CChessDoc& doc);
+    // All three (not owned) outlive this object.
+    CViewAids(CMainFrame& frame, CChessView& view, CChessDoc& doc);
     CViewAids(const CViewAids&) = delete;
     CViewAids& operator=(const CViewAids&) = delete;
 
@@ -42,7 +41,7 @@ private:
 
     CMainFrame& m_frame;
     CChessView& m_view;
-    const CGameRecord& m_record;
+    CChessDoc& m_doc;
     CMoveListWnd* m_pMoveList = nullptr; // owned by the frame; null until first asked for
     int m_bMoveList = 0; // the user keeps the move list open
     MoveNotation m_nNotation = MoveNotation::Coordinate; // the move list's

@@ -58,12 +58,12 @@ public:
     QAccessibleInterface* child(int nIndex) const override
     {
         if (nIndex == QAccessibleWidget::childCount())
-            return QAccessible::queryAccessibleInterface(View()->m_pNews);
+            return QAccessible::queryAccessibleInterface(View()->News());
         return QAccessibleWidget::child(nIndex);
     }
     int indexOfChild(const QAccessibleInterface* pChild) const override
     {
-        if (pChild && pChild->object() == View()->m_pNews)
+        if (pChild && pChild->object() == View()->News())
             return QAccessibleWidget::childCount();
         return QAccessibleWidget::indexOfChild(pChild);
     }

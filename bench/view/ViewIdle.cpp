@@ -51,6 +51,6 @@ int main(int argc, char** argv)
     const double dCpu = CpuSeconds() - dStart;
     std::printf("%d s idle with a running clock%s: %.4f s CPU = %.4f %% of one core; clock %s\n",
         nSeconds, bAids ? " and every aid on" : "", dCpu, 100.0 * dCpu / nSeconds,
-        qPrintable(view.m_pNearClock->Text()));
+        qPrintable(view.NearClock()->Text()));
     return 0;
 }

@@ -31,8 +31,8 @@ void Shoot(QSize screenSize, const QString& path)
         if (!doc.PieceAt(m[2], m[3]) || doc.m_pGame->m_pSelected)
             std::fprintf(stderr, "move (%d,%d)-(%d,%d) refused\n", m[0], m[1], m[2], m[3]);
     }
-    view.m_pFarClock->SetTime(0, 1, 7);
-    view.m_pNearClock->SetTime(0, 2, 45);
+    view.FarClock()->SetTime(0, 1, 7);
+    view.NearClock()->SetTime(0, 2, 45);
     view.SwitchClocks(doc.m_pGame->m_nSideToMove);
     QImage image(view.size(), QImage::Format_RGB32);
     view.render(&image);

@@ -1,6 +1,11 @@
 #include "platform/WindowRect.h"
 
+#include "tests/support/EventLoop.h"
+#include "tests/support/ScopedSeam.h"
+
+#include <QCoreApplication>
 #include <QMargins>
+#include <QWidget>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
@@ -41,3 +46,56 @@ INSTANTIATE_TEST_SUITE_P(WindowBorder, FrameExtents,
         ExtentsCase{"FiveNumbers", {1, 2, 3, 4, 5}, std::nullopt},
         ExtentsCase{"Empty", {}, std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Where the border is told only once the window is shown (as the offscreen platform does), a
+// window placed before is placed again when it is: its rectangle, border and all, is the one
+// meant for it. The window is placed again at once where the owner asks right after showing,
+// else once the border shows in the window's events.
+TEST(WindowPlacer, PlacesAgainOnceTheBorderIsTold)
+{
+    const QRect meant(200, 150, 300, 240);
+    for (const bool bAskAfterShowing : {false, true}) {
+        SCOPED_TRACE(bAskAfterShowing);
+        QWidget window;
+        int nPlaced = 0;
+        auto* pPlacer = new CWindowPlacer(&window, [&] {
+            ++nPlaced;
+            return MoveWindow(&window, meant);
+        });
+        pPlacer->Place();
+        ASSERT_EQ(window.frameGeometry(), meant) << "no border known yet: the inside takes all";
+        window.show();
+        if (bAskAfterShowing) {
+            pPlacer->PlaceIfBorderTold();
+            ASSERT_NE(window.frameGeometry().size(), window.geometry().size());
+            EXPECT_EQ(window.frameGeometry(), meant);
+        }
+        EXPECT_TRUE(ProcessEventsUntil([&] { return window.frameGeometry() == meant; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.frameGeometry(), meant);
+        // Once placed with its border, events of the window place it no more.
+        const int nPlacedWithBorder = nPlaced;
+        window.resize(window.size() + QSize(10, 10));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(nPlaced, nPlacedWithBorder);
+    }
+}
+
+// A window whose border is known from the start is placed once, and stays where it was put.
+TEST(WindowPlacer, AKnownBorderIsPlacedOnce)
+{
+    const CScopedSeam<SetWindowBorderSource> border(
+        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
+    QWidget window;
+    int nPlaced = 0;
+    CWindowPlacer placer(&window, [&] {
+        ++nPlaced;
+        return MoveWindow(&window, QRect(100, 100, 300, 240));
+    });
+    placer.Place();
+    EXPECT_EQ(window.geometry(), QRect(101, 120, 298, 215));
+    window.show();
+    placer.PlaceIfBorderTold();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nPlaced, 1);
+}

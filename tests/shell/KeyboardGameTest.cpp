@@ -41,9 +41,9 @@ protected:
         for (const QString& strKey : strKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const auto found = kKeys.find(strKey);
             ASSERT_NE(found, kKeys.end()) << strKey.toStdString();
-            const int nTold = View().m_pNews->m_nTold;
+            const int nTold = View().News()->m_nTold;
             QTest::keyClick(&View(), found->second);
-            if (View().m_pNews->m_nTold != nTold)
+            if (View().News()->m_nTold != nTold)
                 m_news.push_back(News());
         }
     }
@@ -102,8 +102,8 @@ protected:
     void Think(int nSeconds)
     {
         m_nTick += static_cast<std::uint32_t>(nSeconds) * 1000;
-        View().m_pNearClock->OnTimer(ids::CLOCK_TIMER_ID);
-        View().m_pFarClock->OnTimer(ids::CLOCK_TIMER_ID);
+        View().NearClock()->OnTimer(ids::CLOCK_TIMER_ID);
+        View().FarClock()->OnTimer(ids::CLOCK_TIMER_ID);
     }
 
     std::vector<QString> m_news;
@@ -168,11 +168,11 @@ TEST_P(KeyPaths, ReachThePickAndTheDropAsTheMouseDoes)
     Keys(QString::fromLatin1(path.szKeys));
     if (path.bMoves) {
         EXPECT_EQ(PieceAt(path.move.nToX, path.move.nToY), pMoving);
-        EXPECT_EQ(View().m_pFarClock->m_bRunning, 1); // black's turn
+        EXPECT_EQ(View().FarClock()->m_bRunning, 1); // black's turn
     } else {
         EXPECT_EQ(PieceAt(path.move.nFromX, path.move.nFromY), pMoving);
         EXPECT_FALSE(PieceAt(path.move.nToX, path.move.nToY));
-        EXPECT_EQ(View().m_pNearClock->m_bRunning, 1); // still red's
+        EXPECT_EQ(View().NearClock()->m_bRunning, 1); // still red's
     }
     EXPECT_EQ(m_news.size(), static_cast<std::size_t>(path.bMoves));
     EXPECT_TRUE(m_messages.m_shown.empty());
@@ -224,11 +224,11 @@ TEST_F(KeyboardGame, TheClocksTellTheirSideTimeAndState)
 {
     StartActive();
     Think(83);
-    EXPECT_EQ(ClockText(View().m_pNearClock), QStringLiteral("Red clock 00:01:23, running"));
-    EXPECT_EQ(ClockText(View().m_pFarClock), QStringLiteral("Black clock 00:00:00, stopped"));
+    EXPECT_EQ(ClockText(View().NearClock()), QStringLiteral("Red clock 00:01:23, running"));
+    EXPECT_EQ(ClockText(View().FarClock()), QStringLiteral("Black clock 00:00:00, stopped"));
     Keys(QStringLiteral("Left Left Left Space Up Up Right Space"));
-    EXPECT_EQ(ClockText(View().m_pNearClock), QStringLiteral("Red clock 00:01:23, stopped"));
-    EXPECT_EQ(ClockText(View().m_pFarClock), QStringLiteral("Black clock 00:00:00, running"));
+    EXPECT_EQ(ClockText(View().NearClock()), QStringLiteral("Red clock 00:01:23, stopped"));
+    EXPECT_EQ(ClockText(View().FarClock()), QStringLiteral("Black clock 00:00:00, running"));
 }
 
 TEST_F(KeyboardGame, MovesAreToldInTheMoveListsNotation)

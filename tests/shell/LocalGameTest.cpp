@@ -22,8 +22,8 @@ protected:
     void Think(int nSeconds)
     {
         m_nTick += static_cast<std::uint32_t>(nSeconds) * 1000;
-        View().m_pNearClock->OnTimer(ids::CLOCK_TIMER_ID);
-        View().m_pFarClock->OnTimer(ids::CLOCK_TIMER_ID);
+        View().NearClock()->OnTimer(ids::CLOCK_TIMER_ID);
+        View().FarClock()->OnTimer(ids::CLOCK_TIMER_ID);
     }
 
     std::uint32_t m_nTick = 5000;
@@ -44,8 +44,8 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
         // Red (near) thinks 2 s a move, black (far) 3 s.
         Think(i % 2 == 0 ? 2 : 3);
         if (i + 1 == std::size(kRaid)) {
-            EXPECT_EQ(View().m_pNearClock->Text(), QStringLiteral("00:00:10"));
-            EXPECT_EQ(View().m_pFarClock->Text(), QStringLiteral("00:00:12"));
+            EXPECT_EQ(View().NearClock()->Text(), QStringLiteral("00:00:10"));
+            EXPECT_EQ(View().FarClock()->Text(), QStringLiteral("00:00:12"));
         }
         Drag(m_app, move);
         if (i + 1 < std::size(kRaid)) {
@@ -53,14 +53,14 @@ TEST_F(LocalGame, PlayedWithTheMouseToTheCaptureOfAGeneral)
             EXPECT_FALSE(PieceAt(move.nFromX, move.nFromY));
             EXPECT_TRUE(m_messages.m_shown.empty());
             // The clock of the side to move runs, the other stands.
-            EXPECT_EQ(View().m_pNearClock->m_bRunning, i % 2 == 1 ? 1 : 0);
-            EXPECT_EQ(View().m_pFarClock->m_bRunning, i % 2 == 0 ? 1 : 0);
+            EXPECT_EQ(View().NearClock()->m_bRunning, i % 2 == 1 ? 1 : 0);
+            EXPECT_EQ(View().FarClock()->m_bRunning, i % 2 == 0 ? 1 : 0);
         }
     }
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
     EXPECT_FALSE(m_app.m_pDocument->GetGame());
     EXPECT_FALSE(m_app.m_pDocument->GetFirstPiecePosition());
-    for (const CClock* pClock : {View().m_pNearClock, View().m_pFarClock}) {
+    for (const CClock* pClock : {View().NearClock(), View().FarClock()}) {
         EXPECT_EQ(pClock->Text(), QStringLiteral("00:00:00"));
         EXPECT_FALSE(pClock->m_bRunning);
     }
@@ -80,7 +80,7 @@ TEST_F(LocalGame, ARefusedDragChangesNothing)
     EXPECT_TRUE(PieceAt(1, 9));
     EXPECT_FALSE(PieceAt(2, 7));
     EXPECT_TRUE(m_messages.m_shown.empty());
-    EXPECT_EQ(View().m_pNearClock->m_bRunning, 1);
+    EXPECT_EQ(View().NearClock()->m_bRunning, 1);
 }
 
 TEST_F(LocalGame, MovePieceTakesATypedMove)
@@ -95,7 +95,7 @@ TEST_F(LocalGame, MovePieceTakesATypedMove)
     }
     EXPECT_EQ(PieceAt(2, 2), pHorse); // only the last text is a move the rules allow
     EXPECT_FALSE(PieceAt(1, 0));
-    EXPECT_EQ(View().m_pFarClock->m_bRunning, 1);
+    EXPECT_EQ(View().FarClock()->m_bRunning, 1);
     EXPECT_TRUE(m_messages.m_shown.empty());
 }
 

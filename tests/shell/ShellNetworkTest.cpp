@@ -85,8 +85,8 @@ protected:
                 ProcessEventsUntil([&] { return RedFrameBoard(*partner.m_pDocument) != before; }));
             EXPECT_EQ(RedFrameBoard(*partner.m_pDocument), RedFrameBoard(*mover.m_pDocument));
             // On both boards the clock of the side to move runs: near on the mover's partner.
-            EXPECT_EQ(partner.m_pView->m_pNearClock->m_bRunning, 1);
-            EXPECT_EQ(mover.m_pView->m_pFarClock->m_bRunning, 1);
+            EXPECT_EQ(partner.m_pView->NearClock()->m_bRunning, 1);
+            EXPECT_EQ(mover.m_pView->FarClock()->m_bRunning, 1);
         }
         ASSERT_TRUE(ProcessEventsUntil([this] {
             return !Acceptor().m_pDocument->GetGame() && !Connector().m_pDocument->GetGame()
@@ -112,8 +112,8 @@ TEST_P(ShellNetwork, GamePlayedWithTheMouseOnBothBoards)
     ASSERT_NO_FATAL_FAILURE(Connect());
     ASSERT_NO_FATAL_FAILURE(PlayTheRaid());
     for (CChessApp* pApp : {m_pAcceptor.get(), m_pConnector.get()}) {
-        EXPECT_EQ(pApp->m_pView->m_pNearClock->Text(), QStringLiteral("00:00:00"));
-        EXPECT_EQ(pApp->m_pView->m_pFarClock->Text(), QStringLiteral("00:00:00"));
+        EXPECT_EQ(pApp->m_pView->NearClock()->Text(), QStringLiteral("00:00:00"));
+        EXPECT_EQ(pApp->m_pView->FarClock()->Text(), QStringLiteral("00:00:00"));
         // Both stay set up for the network: the menu items stay enabled.
         EXPECT_EQ(pApp->m_pDocument->IsNetReady(), 1);
     }
@@ -151,9 +151,9 @@ TEST_P(ShellNetwork, GamePlayedWithEveryAidOn)
             lines.append(list.item(i)->text());
         EXPECT_EQ(lines, expected);
         // Every move was told on both boards, the partner's too, the last with the winner.
-        EXPECT_EQ(pApp->m_pView->m_pNews->m_nTold, static_cast<int>(std::size(kRaid)));
+        EXPECT_EQ(pApp->m_pView->News()->m_nTold, static_cast<int>(std::size(kRaid)));
         EXPECT_EQ(
-            QAccessible::queryAccessibleInterface(pApp->m_pView->m_pNews)->text(QAccessible::Name),
+            QAccessible::queryAccessibleInterface(pApp->m_pView->News())->text(QAccessible::Name),
             QStringLiteral("车四平五, Red side player wins!"));
     }
 }
@@ -166,7 +166,7 @@ TEST_P(ShellNetwork, ExitDuringAGameTellsThePartnerWhenTheProgramEnds)
     Drag(Red(), kRaid[0]);
     ASSERT_TRUE(ProcessEventsUntil([this] {
         return RedFrameBoard(*Acceptor().m_pDocument) == RedFrameBoard(*Connector().m_pDocument)
-            && Black().m_pView->m_pNearClock->m_bRunning;
+            && Black().m_pView->NearClock()->m_bRunning;
     }));
 
     Connector().m_pMainWnd->OnCommand(ids::ID_APP_EXIT);
@@ -176,7 +176,7 @@ TEST_P(ShellNetwork, ExitDuringAGameTellsThePartnerWhenTheProgramEnds)
 
     ASSERT_TRUE(ProcessEventsUntil([this] { return !Acceptor().m_pDocument->GetGame(); }));
     EXPECT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_OPPONENT_CLOSED});
-    EXPECT_EQ(Acceptor().m_pView->m_pNearClock->Text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(Acceptor().m_pView->NearClock()->Text(), QStringLiteral("00:00:00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ShellNetwork, ::testing::Bool(),

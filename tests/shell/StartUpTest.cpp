@@ -169,7 +169,7 @@ TEST_F(NewGame, ClocksKeepTheirTimesUnlessTheBoardIsClearedOrANewGameStarts)
         CChessApp app(0);
         m_script.m_steps.push_back(PlayLocally());
         app.InitInstance();
-        CClock& nearClock = *app.m_pView->m_pNearClock;
+        CClock& nearClock = *app.m_pView->NearClock();
         ASSERT_EQ(nearClock.m_bRunning, 1) << "red, at the bottom, moves first";
         dwNow += 5000;
         nearClock.OnTimer(ids::CLOCK_TIMER_ID);
@@ -179,7 +179,7 @@ TEST_F(NewGame, ClocksKeepTheirTimesUnlessTheBoardIsClearedOrANewGameStarts)
         m_script.m_steps.push_back(c.dialog);
         app.m_pMainWnd->OnCommand(ids::ID_FILE_NEW);
         EXPECT_EQ(nearClock.Text(), c.nearTime);
-        EXPECT_EQ(app.m_pView->m_pFarClock->Text(), "00:00:00");
+        EXPECT_EQ(app.m_pView->FarClock()->Text(), "00:00:00");
     }
 }
 

@@ -373,8 +373,8 @@ TEST_P(InLanguage, TheWindowsShowTheCatalogsTexts)
     for (int i = 0; i < list.m_wndNotation->count(); ++i)
         notations.append(list.m_wndNotation->itemText(i));
     EXPECT_EQ(notations, c.notations);
-    EXPECT_EQ(view.m_pNews->Text().toStdString(), c.szLastMoveTold);
-    const CClock& nearClock = *view.m_pNearClock;
+    EXPECT_EQ(view.News()->Text().toStdString(), c.szLastMoveTold);
+    const CClock& nearClock = *view.NearClock();
     EXPECT_EQ(
         nearClock.AccessibleText(), QString::fromUtf8(c.szRedClockRunning).arg(nearClock.Text()));
 

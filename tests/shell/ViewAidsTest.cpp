@@ -69,7 +69,7 @@ TEST_F(ViewAids, EveryItemIsOffAtFirstAndKeptForTheNextRun)
     EXPECT_EQ(next.m_pViewAids->MoveList().frameGeometry().left(),
         next.m_pMainWnd->frameGeometry().right() + 1);
     // The turned board put the clocks the other way round from the start.
-    EXPECT_LT(next.m_pView->m_pNearClock->y(), next.m_pView->m_pFarClock->y());
+    EXPECT_LT(next.m_pView->NearClock()->y(), next.m_pView->FarClock()->y());
 }
 
 TEST_F(ViewAids, ClosingTheMoveListByItsCloseBoxClearsItsItem)

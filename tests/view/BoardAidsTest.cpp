@@ -283,33 +283,33 @@ TEST_F(Aids, WarnOfAttackSpeaksAfterTheMoveAndMarksTheGeneralWithTheLastMove)
     ArrangePosition(*m_doc.m_pGame, "G40 A41 g49 R08");
     Drag(0, 8, 4, 8); // the red chariot in front of the black general
     ASSERT_EQ(KindAt(4, 8), kRedChariot);
-    EXPECT_EQ(m_view.m_nWarning, ids::IDS_BLACK_GENERAL_ATTACKED);
+    EXPECT_EQ(m_view.PlayingAids().Warning(), ids::IDS_BLACK_GENERAL_ATTACKED);
     EXPECT_EQ(PaintedNow(), QRegion(Square(0, 8)) + Square(4, 8) + Square(4, 9));
     EXPECT_EQ(CountBracketPixels(Render(), At(4, 9), kAttackedColour), BracketSize());
 
     Drag(4, 9, 3, 9); // the general steps aside: no more warning
-    EXPECT_EQ(m_view.m_nWarning, 0);
+    EXPECT_EQ(m_view.PlayingAids().Warning(), 0);
     EXPECT_EQ(CountBracketPixels(Render(), At(4, 9), kAttackedColour), 0);
 
     // Without the last move's marks the warning stays in words only.
     m_view.SetAids({0, 0, 1, 0, 0});
     Drag(4, 8, 3, 8);
-    EXPECT_EQ(m_view.m_nWarning, ids::IDS_BLACK_GENERAL_ATTACKED);
+    EXPECT_EQ(m_view.PlayingAids().Warning(), ids::IDS_BLACK_GENERAL_ATTACKED);
     EXPECT_EQ(CountBracketPixels(Render(), At(3, 9), kAttackedColour), 0);
     m_view.SetAids({});
-    EXPECT_EQ(m_view.m_nWarning, 0) << "turned off, the warning goes";
+    EXPECT_EQ(m_view.PlayingAids().Warning(), 0) << "turned off, the warning goes";
 }
 
 TEST_F(Aids, FlipBoardTurnsDrawingMouseAndClocksHalfATurn)
 {
     m_doc.m_pGame.reset();
     const QImage grid = Render();
-    const QRect upperClock = m_view.m_pFarClock->geometry();
-    const QRect lowerClock = m_view.m_pNearClock->geometry();
+    const QRect upperClock = m_view.FarClock()->geometry();
+    const QRect lowerClock = m_view.NearClock()->geometry();
     TurnOn(&BoardAids::bFlipBoard);
     EXPECT_EQ(Render(), grid) << "the grid looks the same turned";
-    EXPECT_EQ(m_view.m_pFarClock->geometry(), lowerClock);
-    EXPECT_EQ(m_view.m_pNearClock->geometry(), upperClock);
+    EXPECT_EQ(m_view.FarClock()->geometry(), lowerClock);
+    EXPECT_EQ(m_view.NearClock()->geometry(), upperClock);
 
     m_doc.StartGame();
     const QImage board = Render();
@@ -335,7 +335,7 @@ TEST_F(Aids, FlipBoardTurnsDrawingMouseAndClocksHalfATurn)
     PaintedNow();
     m_view.SetAids({});
     EXPECT_EQ(PaintedNow(), QRegion(m_view.rect()) - upperClock - lowerClock);
-    EXPECT_EQ(m_view.m_pFarClock->geometry(), upperClock);
+    EXPECT_EQ(m_view.FarClock()->geometry(), upperClock);
 }
 
 TEST_F(Aids, ClickToMoveMovesOnThePressThatFollowsAPickUp)
@@ -392,16 +392,14 @@ TEST_F(Aids, ClickToMovePutsThePieceDownAtAPressElsewhere)
 
     // The same by keyboard: a press and a release of the key on the horse pick it up, and the
     // next press on the enemy piece puts it down.
-    m_view.m_nCursorX = 1;
-    m_view.m_nCursorY = 0;
+    m_view.Cursor().MoveTo(1, 0, 0);
     m_view.OnPickKey();
     m_view.OnPickKey();
     ASSERT_TRUE(m_doc.HasSelection());
-    m_view.m_nCursorX = 0;
-    m_view.m_nCursorY = 9;
+    m_view.Cursor().MoveTo(0, 9, 0);
     m_view.OnPickKey();
     EXPECT_FALSE(m_doc.HasSelection());
-    EXPECT_EQ(m_view.m_bKeyHolding, 0);
+    EXPECT_EQ(m_view.Cursor().IsHolding(), 0);
 
     // A drag onto an enemy piece still takes it.
     Drag(1, 2, 1, 9);
@@ -427,7 +425,7 @@ TEST_F(Aids, EachAidTurnedOffLeavesTheBoardAsItWas)
         m_view.SetAids({});
         EXPECT_EQ(Render(), before);
     }
-    EXPECT_EQ(m_view.m_marks, AidMarks{});
+    EXPECT_EQ(m_view.PlayingAids().Marks(), AidMarks{});
 
     m_doc.m_calls.clear();
     Click(At(2, 7)); // the horse may go there; without Click to Move the press drops it

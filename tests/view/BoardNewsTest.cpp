@@ -93,7 +93,7 @@ TEST_F(BoardNews, EachMoveIsShownAndNamedAsANotificationOfItsOwn)
 {
     Move(1, 2, 4, 2);
     Move(1, 9, 2, 7);
-    ASSERT_EQ(m_view.m_pNews->m_nTold, 2);
+    ASSERT_EQ(m_view.News()->m_nTold, 2);
     std::vector<QObject*> shown;
     for (const CToldEvent& event : m_events) {
         ASSERT_TRUE(event.pObject);
@@ -111,13 +111,13 @@ TEST_F(BoardNews, EachMoveIsShownAndNamedAsANotificationOfItsOwn)
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_NE(shown[0], shown[1]);
     // Both are found where the board is.
-    QAccessibleInterface* pNews = QAccessible::queryAccessibleInterface(m_view.m_pNews);
+    QAccessibleInterface* pNews = QAccessible::queryAccessibleInterface(m_view.News());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&m_view)->indexOfChild(pNews) >= 0, true);
     ASSERT_EQ(pNews->childCount(), 2);
     EXPECT_EQ(pNews->child(1)->object(), shown[1]);
     EXPECT_EQ(pNews->indexOfChild(pNews->child(0)), 0);
-    EXPECT_EQ(pNews->child(1)->parent()->object(), m_view.m_pNews);
-    EXPECT_EQ(pNews->text(QAccessible::Name), m_view.m_pNews->Text());
+    EXPECT_EQ(pNews->child(1)->parent()->object(), m_view.News());
+    EXPECT_EQ(pNews->text(QAccessible::Name), m_view.News()->Text());
 }
 
 // Two moves in quick succession (a partner answering at once): the reader, coming to the
@@ -142,14 +142,14 @@ TEST_F(BoardNews, OldNewsIsLetGo)
         Move(0, 1, 0, 0);
         Move(0, 8, 0, 9);
     }
-    ASSERT_EQ(m_view.m_pNews->m_nTold, 48);
-    QAccessibleInterface* pNews = QAccessible::queryAccessibleInterface(m_view.m_pNews);
+    ASSERT_EQ(m_view.News()->m_nTold, 48);
+    QAccessibleInterface* pNews = QAccessible::queryAccessibleInterface(m_view.News());
     EXPECT_GT(pNews->childCount(), 1);
     EXPECT_LT(pNews->childCount(), 48);
     ASSERT_FALSE(HeardNow().empty());
     EXPECT_EQ(HeardNow().back(), ToldThen().back());
     EXPECT_EQ(
-        pNews->child(pNews->childCount() - 1)->text(QAccessible::Name), m_view.m_pNews->Text());
+        pNews->child(pNews->childCount() - 1)->text(QAccessible::Name), m_view.News()->Text());
 }
 
 // A new game's moves are told from its first on, however many the last game had.
@@ -162,9 +162,9 @@ TEST_F(BoardNews, ANewGameIsToldFromItsFirstMove)
     Move(7, 2, 4, 2);
     const std::vector<QString> told = ToldThen();
     ASSERT_EQ(told.size(), 1U);
-    EXPECT_EQ(told[0], m_view.m_pNews->Text());
+    EXPECT_EQ(told[0], m_view.News()->Text());
     EXPECT_EQ(HeardNow(), told);
-    EXPECT_EQ(m_view.m_pNews->m_nTold, 3);
+    EXPECT_EQ(m_view.News()->m_nTold, 3);
 }
 
 // A clock tells a change of its name (its time or its state), and only a change.

@@ -25,7 +25,7 @@ class ViewDraw : public ::testing::Test
 protected:
     ViewDraw() { m_view.resize(584, 500); }
 
-    void SetSpacing(int nSpacing) { m_view.m_nSpacingX = m_view.m_nSpacingY = nSpacing; }
+    void SetSpacing(int nSpacing) { m_view.SetSpacing(nSpacing); }
 
     // The view as drawn on a device with `nScale` device pixels a pixel.
     QImage Render(qreal nScale = 1)
@@ -217,7 +217,7 @@ TEST_F(ViewDraw, ADarkThemeLeavesTheBoardAndTheClocksLight)
     doc.StartGame();
     QImage image(view.size(), QImage::Format_RGB32);
     view.render(&image);
-    const QImage clock = view.m_pNearClock->grab().toImage();
+    const QImage clock = view.NearClock()->grab().toImage();
     QApplication::setPalette(previous);
 
     EXPECT_TRUE(IsBackground(image, 100, 100)) << "between the lines";
@@ -302,7 +302,7 @@ TEST_F(ViewDraw, PiecesAreTheirCellsWithTheKeyShowingTheBoard)
 {
     const QImage board = Render();
     m_doc.StartGame();
-    ASSERT_EQ(m_view.m_bmpPieces, QImage(res::PIECES));
+    ASSERT_EQ(m_view.Pieces(), QImage(res::PIECES));
     ExpectPiecesOver(board, Render(), QImage(res::PIECES), 1);
     // The red chariot at (0, 0) starts at (14, 446): its corner is the background.
     const QImage withPieces = Render();
@@ -322,7 +322,7 @@ TEST_F(ViewDraw, StripStaysAsLoadedAfterManyPaints)
     m_doc.StartGame();
     for (int i = 0; i < 20; ++i)
         Render();
-    EXPECT_EQ(m_view.m_bmpPieces, QImage(res::PIECES));
+    EXPECT_EQ(m_view.Pieces(), QImage(res::PIECES));
 }
 
 TEST_F(ViewDraw, WithoutAGameOnlyTheGridIsDrawn)
@@ -378,8 +378,8 @@ TEST_F(ViewRepaint, AMoveRepaintsOnlyItsTwoSquaresAndSelectingNothing)
 TEST_F(ViewRepaint, ClockTicksDoNotRepaintTheBoard)
 {
     m_view.SwitchClocks(1);
-    m_view.m_pNearClock->SetTime(0, 0, 5);
-    m_view.m_pFarClock->Stop();
+    m_view.NearClock()->SetTime(0, 0, 5);
+    m_view.FarClock()->Stop();
     EXPECT_TRUE(PaintedNow().isEmpty());
 }
 
@@ -388,7 +388,7 @@ TEST_F(ViewRepaint, DocumentUpdateRepaintsEverything)
     m_view.OnUpdate();
     // The clocks paint all of their own pixels, so the board under them is left alone.
     EXPECT_EQ(PaintedNow(),
-        QRegion(m_view.rect()) - m_view.m_pFarClock->geometry() - m_view.m_pNearClock->geometry());
+        QRegion(m_view.rect()) - m_view.FarClock()->geometry() - m_view.NearClock()->geometry());
 }
 
 namespace {

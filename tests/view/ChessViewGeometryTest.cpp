@@ -32,7 +32,7 @@ TEST_P(HitTest, PointFromPixel)
     const PixelCase& c = GetParam();
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
-    view.m_nSpacingX = view.m_nSpacingY = c.nSpacing;
+    view.SetSpacing(c.nSpacing);
     // The board turned half a turn (Flip Board) owns the same cells, each the opposite point.
     for (const int bTurned : {0, 1}) {
         SCOPED_TRACE(bTurned);
@@ -72,91 +72,11 @@ TEST(ViewGeometry, PointsToPixelsAtBothSpacings)
 {
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
-    EXPECT_EQ(view.m_nSpacingX, 48);
+    EXPECT_EQ(view.Geometry().m_nSpacingX, 48);
     EXPECT_EQ(QPoint(view.FileToX(0), view.RankToY(9)), QPoint(32, 32));
     EXPECT_EQ(QPoint(view.FileToX(8), view.RankToY(0)), QPoint(416, 464));
-    view.m_nSpacingX = view.m_nSpacingY = 36;
+    view.SetSpacing(36);
     EXPECT_EQ(QPoint(view.FileToX(8), view.RankToY(0)), QPoint(320, 356));
-}
-
-namespace {
-
-struct ScreenCase
-{
-    const char* name;
-    QSize screen;
-    int nSpacing;
-    QRect frame; // outer frame after centring
-};
-
-class InitialUpdate : public ::testing::TestWithParam<ScreenCase>
-{
-};
-
-} // namespace
-
-TEST_P(InitialUpdate, ChoosesSpacingSizesAndCentresTheFrame)
-{
-    const ScreenCase& c = GetParam();
-    const CScopedSeam<SetScreenSizeSource> screen([&c] { return c.screen; });
-    CStandInDocument doc;
-    QWidget frame;
-    frame.move(300, 200);
-    CChessView view(&doc, nullptr, &frame);
-    view.OnInitialUpdate();
-    EXPECT_EQ(view.m_nSpacingX, c.nSpacing);
-    EXPECT_EQ(view.m_nSpacingY, c.nSpacing);
-    EXPECT_EQ(frame.frameGeometry(), c.frame);
-}
-
-INSTANTIATE_TEST_SUITE_P(View, InitialUpdate,
-    ::testing::Values(
-        // Taller than the screen: the top stays at 0 and the bottom passes the screen's end.
-        ScreenCase{"Vga", {640, 480}, 36, {82, 0, 476, 512}},
-        ScreenCase{"Svga", {800, 600}, 36, {162, 44, 476, 512}},
-        ScreenCase{"Xga", {1024, 768}, 48, {220, 68, 584, 632}},
-        ScreenCase{"WideButShort", {800, 480}, 48, {108, 0, 584, 632}},
-        ScreenCase{"NarrowerThanTheFrame", {500, 900}, 48, {0, 134, 584, 632}},
-        ScreenCase{"FullHd", {1920, 1080}, 48, {668, 224, 584, 632}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST(ViewInitialUpdate, CentresOnTheScreenTheFrameIsOnFromThatScreensCorner)
-{
-    struct Case
-    {
-        const char* name;
-        QRect screen;
-        QRect frame;
-    };
-    const Case kCases[] = {
-        {"right of the primary", {1280, 200, 1024, 768}, {1500, 268, 584, 632}},
-        // Taller than a screen left of the primary: the top stays on that screen's top edge.
-        {"left of the primary, too short", {-640, 100, 640, 480}, {-558, 100, 476, 512}},
-        {"above, too narrow", {0, -900, 500, 900}, {0, -766, 584, 632}},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const CScopedSeam<SetScreenSizeSource> screenSize([&c] { return c.screen.size(); });
-        const CScopedSeam<SetScreenGeometrySource> screen([&c] { return c.screen; });
-        CStandInDocument doc;
-        QWidget frame;
-        CChessView view(&doc, nullptr, &frame);
-        view.OnInitialUpdate();
-        EXPECT_EQ(frame.frameGeometry(), c.frame);
-    }
-}
-
-TEST(ViewInitialUpdate, TheBorderTheWindowManagerTellsIsPartOfTheFrameSize)
-{
-    // Told before the frame is first shown, as a window manager does when asked.
-    const CScopedSeam<SetWindowBorderSource> border(
-        [](QWidget*) { return std::optional<QMargins>(QMargins(1, 20, 1, 5)); });
-    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
-    CStandInDocument doc;
-    QWidget frame;
-    CChessView view(&doc, nullptr, &frame);
-    view.OnInitialUpdate();
-    EXPECT_EQ(frame.geometry(), QRect(221, 88, 582, 607)) << "the inside, within 220, 68, 584, 632";
 }
 
 TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
@@ -164,41 +84,19 @@ TEST(ViewInitialUpdate, CreatesClocksOnceRegistersThenRunsNewGame)
     const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1024, 768); });
     CStandInDocument doc;
     CChessView view(&doc, nullptr);
-    EXPECT_EQ(view.m_pFarClock, nullptr);
+    EXPECT_EQ(view.FarClock(), nullptr);
     doc.m_onNewGame = [&] {
-        ASSERT_NE(view.m_pFarClock, nullptr);
+        ASSERT_NE(view.FarClock(), nullptr);
         EXPECT_EQ(doc.m_pView, &view);
-        EXPECT_EQ(view.m_pFarClock->Text(), "00:00:00");
-        EXPECT_EQ(view.m_pNearClock->Text(), "00:00:00");
+        EXPECT_EQ(view.FarClock()->Text(), "00:00:00");
+        EXPECT_EQ(view.NearClock()->Text(), "00:00:00");
     };
     view.OnInitialUpdate();
     EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"SetView", "NewGame"}));
-    EXPECT_EQ(view.m_pFarClock->geometry(), QRect(464, 128, 100, 30));
-    EXPECT_EQ(view.m_pNearClock->geometry(), QRect(464, 368, 100, 30));
-    EXPECT_EQ(view.m_pFarClock->m_nTimerID, ids::CLOCK_TIMER_ID);
-    EXPECT_EQ(view.m_pNearClock->parentWidget(), &view);
-}
-
-TEST(ViewInitialUpdate, LaterUpdateResizesTheFrameButKeepsTheClocksAndTheirTimes)
-{
-    CStandInDocument doc;
-    CChessView view(&doc, nullptr);
-    {
-        const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(800, 600); });
-        view.OnInitialUpdate();
-    }
-    CClock* pFarClock = view.m_pFarClock;
-    view.SwitchClocks(0);
-    pFarClock->SetTime(0, 3, 0);
-
-    const CScopedSeam<SetScreenSizeSource> screen([] { return QSize(1280, 1024); });
-    view.OnInitialUpdate();
-    EXPECT_EQ(view.m_pFarClock, pFarClock);
-    EXPECT_EQ(view.m_pFarClock->geometry(), QRect(356, 104, 100, 30));
-    EXPECT_EQ(view.m_pNearClock->geometry(), QRect(356, 284, 100, 30));
-    EXPECT_EQ(view.frameGeometry(), QRect(348, 196, 584, 632));
-    EXPECT_EQ(pFarClock->Text(), "00:03:00") << "a game kept through New Game keeps its times";
-    EXPECT_EQ(pFarClock->m_bRunning, 1);
+    EXPECT_EQ(view.FarClock()->geometry(), QRect(464, 128, 100, 30));
+    EXPECT_EQ(view.NearClock()->geometry(), QRect(464, 368, 100, 30));
+    EXPECT_EQ(view.FarClock()->m_nTimerID, ids::CLOCK_TIMER_ID);
+    EXPECT_EQ(view.NearClock()->parentWidget(), &view);
 }
 
 TEST(ViewClocks, SwitchAndResetFollowTheSideToMove)
@@ -208,15 +106,15 @@ TEST(ViewClocks, SwitchAndResetFollowTheSideToMove)
     view.SwitchClocks(1); // before the clocks exist: nothing
     view.OnInitialUpdate();
     view.SwitchClocks(1);
-    EXPECT_EQ(view.m_pNearClock->m_bRunning, 1);
-    EXPECT_EQ(view.m_pFarClock->m_bRunning, 0);
+    EXPECT_EQ(view.NearClock()->m_bRunning, 1);
+    EXPECT_EQ(view.FarClock()->m_bRunning, 0);
     view.SwitchClocks(0);
-    EXPECT_EQ(view.m_pNearClock->m_bRunning, 0);
-    EXPECT_EQ(view.m_pFarClock->m_bRunning, 1);
-    view.m_pFarClock->SetTime(1, 2, 3);
+    EXPECT_EQ(view.NearClock()->m_bRunning, 0);
+    EXPECT_EQ(view.FarClock()->m_bRunning, 1);
+    view.FarClock()->SetTime(1, 2, 3);
     view.ResetClocks();
-    EXPECT_EQ(view.m_pFarClock->m_bRunning, 0);
-    EXPECT_EQ(view.m_pFarClock->Text(), "00:00:00");
+    EXPECT_EQ(view.FarClock()->m_bRunning, 0);
+    EXPECT_EQ(view.FarClock()->Text(), "00:00:00");
 }
 
 TEST(ViewCommands, MovePieceAsksTheDocument)
@@ -225,4 +123,18 @@ TEST(ViewCommands, MovePieceAsksTheDocument)
     CChessView view(&doc, nullptr);
     view.OnMovePiece();
     EXPECT_EQ(doc.m_calls, (std::vector<std::string>{"EnterMove"}));
+}
+
+// The view follows the document's record from the moment it is made until it goes.
+TEST(ViewRecord, ListensFromItsMakingUntilItGoes)
+{
+    CStandInDocument doc;
+    {
+        CChessView view(&doc, nullptr);
+        EXPECT_EQ(doc.m_recordListeners, (std::vector<IRecordListener*>{&view}));
+        doc.StartGame();
+        EXPECT_EQ(view.Cursor().X(), 4) << "the new game's cursor on the near general";
+    }
+    EXPECT_TRUE(doc.m_recordListeners.empty());
+    doc.StartGame(); // nobody told
 }

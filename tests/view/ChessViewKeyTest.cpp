@@ -1,5 +1,7 @@
 // The board's keys on a view over a stand-in document: they reach the document only as the
 // mouse's picks and drops do, and the cursor walks in screen directions from the near general.
+#include "tests/support/EventLoop.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/view/StandInDocument.h"
 #include "view/ChessView.h"
@@ -105,9 +107,9 @@ TEST_F(ViewKeys, RepeatsOfAHeldKeyAreNoPresses)
             QApplication::sendEvent(&m_view, &repeat);
         }
         EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)"}));
-        EXPECT_EQ(m_view.m_bKeyHolding, 1);
+        EXPECT_EQ(m_view.Cursor().IsHolding(), 1);
         Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, key}); // put down at (4, 0)
-        EXPECT_EQ(m_view.m_bKeyHolding, 0);
+        EXPECT_EQ(m_view.Cursor().IsHolding(), 0);
     }
 }
 
@@ -131,7 +133,36 @@ TEST_F(ViewKeys, ANewGamePutsTheCursorBackOnTheNearGeneral)
         m_doc.StartGame(c.bNextNearRed);
         EXPECT_EQ(Description(), QString::fromUtf8(c.description));
         const CChessPiece* pGeneral = m_doc.m_pGame->m_pNearGeneral;
-        EXPECT_EQ(
-            QPoint(m_view.m_nCursorX, m_view.m_nCursorY), QPoint(pGeneral->m_nX, pGeneral->m_nY));
+        EXPECT_EQ(QPoint(m_view.Cursor().X(), m_view.Cursor().Y()),
+            QPoint(pGeneral->m_nX, pGeneral->m_nY));
     }
+}
+
+// Whatever changes the ring repaints the squares it leaves and enters: each arrow key, and the
+// second ring that shows while a piece is held by key.
+TEST_F(ViewKeys, TheRingRepaintsWhereItWasAndWhereItGoes)
+{
+    Show(1);
+    Keys({Qt::Key_Left}); // the ring shows at (3, 0)
+    CPaintRecorder recorder;
+    m_view.installEventFilter(&recorder);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+        SCOPED_TRACE(key);
+        QApplication::processEvents();
+        const QRect left = m_view.CursorSquare();
+        recorder.m_painted = {};
+        Keys({key});
+        const QRect entered = m_view.CursorSquare();
+        ASSERT_NE(entered, left);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return recorder.m_painted.contains(entered); }));
+        EXPECT_TRUE(recorder.m_painted.contains(left));
+    }
+    Keys({Qt::Key_Left, Qt::Key_Left}); // the horse at (1, 0)
+    QApplication::processEvents();
+    recorder.m_painted = {};
+    Keys({Qt::Key_Space});
+    ASSERT_EQ(m_view.Cursor().IsHolding(), 1);
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return recorder.m_painted.contains(m_view.CursorSquare()); }));
+    m_view.removeEventFilter(&recorder);
 }

@@ -39,6 +39,8 @@ public:
     void DropAt(int x, int y) override
     {
         Record("DropAt", x, y);
+        if (m_onDropAt)
+            m_onDropAt();
         if (!m_pGame || !m_pGame->m_pSelected)
             return;
         CChessPiece* pPiece = m_pGame->m_pSelected;
@@ -92,6 +94,7 @@ public:
     std::vector<IRecordListener*> m_recordListeners;
     std::vector<std::string> m_calls;
     std::function<void()> m_onNewGame;
+    std::function<void()> m_onDropAt;
 
 private:
     void Record(const char* pszName, int x, int y)

@@ -1,0 +1,59 @@
+#include "ClockPair.h"
+
+#include "BoardGeometry.h"
+#include "Clock.h"
+#include "platform/core/ResourceIds.h"
+
+void CClockPair::Create(
+    QWidget* pBoard, const int* pbBeep, const CBoardGeometry& geometry, int bNearSideRed)
+{
+    if (m_pFarClock)
+        return;
+    m_pFarClock = new CClock(ids::CLOCK_TIMER_ID, pbBeep, pBoard);
+    m_pFarClock->setGeometry(geometry.ClockRect(!geometry.m_bTurned));
+    m_pFarClock->show();
+    m_pNearClock = new CClock(ids::CLOCK_TIMER_ID, pbBeep, pBoard);
+    m_pNearClock->setGeometry(geometry.ClockRect(geometry.m_bTurned));
+    m_pNearClock->show();
+    SetNearSideRed(bNearSideRed);
+}
+
+void CClockPair::Switch(int nNearSideToMove)
+{
+    if (!m_pFarClock)
+        return;
+    if (nNearSideToMove) {
+        m_pNearClock->Start();
+        m_pFarClock->Stop();
+    } else {
+        m_pFarClock->Start();
+        m_pNearClock->Stop();
+    }
+}
+
+void CClockPair::Reset()
+{
+    if (!m_pFarClock)
+        return;
+    m_pFarClock->Stop();
+    m_pFarClock->SetTime(0, 0, 0);
+    m_pNearClock->Stop();
+    m_pNearClock->SetTime(0, 0, 0);
+}
+
+void CClockPair::SetNearSideRed(int bNearSideRed)
+{
+    if (!m_pFarClock)
+        return;
+    m_pFarClock->SetRed(!bNearSideRed);
+    m_pNearClock->SetRed(bNearSideRed);
+}
+
+void CClockPair::SwapPlaces()
+{
+    if (!m_pFarClock)
+        return;
+    const QRect upper = m_pFarClock->geometry();
+    m_pFarClock->setGeometry(m_pNearClock->geometry());
+    m_pNearClock->setGeometry(upper);
+}
