@@ -477,9 +477,11 @@ TEST_F(FindPartnerTest, AGameBegunAtOnce)
             EXPECT_EQ(RedFrameBoard(doc), RedFrameBoard(m_acceptor));
         }
         // Only the first New Game begins at once.
+        const auto nNewGames = std::ranges::count(m_dialogs.Templates(), ids::IDD_NEW_GAME);
         m_dialogs.m_steps.push_back(Dismiss);
         doc.NewGame();
-        EXPECT_EQ(m_dialogs.Templates().back(), ids::IDD_NEW_GAME);
+        EXPECT_EQ(std::ranges::count(m_dialogs.Templates(), ids::IDD_NEW_GAME), nNewGames + 1);
+        EXPECT_TRUE(m_dialogs.m_steps.empty());
         doc.EndGame();
         doc.SetView(nullptr);
     }
