@@ -55,7 +55,7 @@ void CChessApp::OnFileNew()
     // The view's first update runs the New Game dialog; then the frame, which at start-up is
     // still hidden so that the dialog comes first, sizes and centres itself around the board.
     m_pView->OnInitialUpdate();
-    m_pMainWnd->PlaceForBoard(m_pView->Geometry());
+    m_pMainWnd->PlaceForBoard(m_pView->FrameGeometry());
     if (bStartUp) {
         // Showing builds the frame's menus and status bar, only now so that the dialog does not
         // wait for them.

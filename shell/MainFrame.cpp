@@ -65,6 +65,13 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
         QT_TRANSLATE_NOOP("CMainFrame", "&Flip Board")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_CLICK_TO_MOVE,
         QT_TRANSLATE_NOOP("CMainFrame", "&Click to Move")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_SEPARATOR, ""},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_BOARD_LABELS,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Board Labels")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_DRAG_THE_PIECE,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Drag the Piece")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_FIT_BOARD_TO_WINDOW,
+        QT_TRANSLATE_NOOP("CMainFrame", "Fit Board to Wi&ndow")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), ids::ID_APP_ABOUT,
         QT_TRANSLATE_NOOP("CMainFrame", "&About chess...")},
 });
@@ -156,7 +163,10 @@ bool CMainFrame::PlaceFrame()
     // it before the window is first shown.
     winId();
     const QRect screen = GetScreenGeometry(this);
-    const QSize outer = FrameSizeFor(m_board);
+    // A board fitted to the frame keeps the whole frame on the screen's work area, status bar
+    // and all; the fixed board's frame is as large as its board, whatever the screen.
+    const QSize outer = m_board.m_bFitted ? FrameSizeFor(m_board).boundedTo(screen.size())
+                                          : FrameSizeFor(m_board);
     // Centred on the screen the frame stands on, from that screen's own corner.
     const int nLeft = CentredEdge(
         screen.x() + screen.width() / 2, outer.width(), screen.x(), screen.x() + screen.width());

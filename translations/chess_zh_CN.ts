@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>CBoardPainter</name>
+    <message>
+        <source>楚河</source>
+        <translation>楚河</translation>
+    </message>
+    <message>
+        <source>汉界</source>
+        <translation>汉界</translation>
+    </message>
+</context>
+<context>
     <name>CChessDoc</name>
     <message>
         <source>the network module could not be loaded</source>
@@ -294,6 +305,18 @@
     <message>
         <source>&amp;About chess...</source>
         <translation>关于 chess(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Board Labels</source>
+        <translation>棋盘标注(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Drag the Piece</source>
+        <translation>拖动棋子(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Fit Board to Wi&amp;ndow</source>
+        <translation>棋盘随窗口缩放(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -712,6 +735,24 @@ Toggle StatusBar</source>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Number the files along each side&apos;s edge and name the river
+Board Labels</source>
+        <translation>在双方底线外标出纵线数字，并在河界写上楚河汉界
+棋盘标注</translation>
+    </message>
+    <message>
+        <source>Let the dragged piece follow the mouse
+Drag the Piece</source>
+        <translation>拖动时棋子跟随鼠标移动
+拖动棋子</translation>
+    </message>
+    <message>
+        <source>Scale the board to the window, which can then be resized
+Fit Board to Window</source>
+        <translation>窗口可调整大小，棋盘随窗口缩放
+棋盘随窗口缩放</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>CBoardPainter</name>
+    <message>
+        <source>楚河</source>
+        <translation>楚河</translation>
+    </message>
+    <message>
+        <source>汉界</source>
+        <translation>漢界</translation>
+    </message>
+</context>
+<context>
     <name>CChessDoc</name>
     <message>
         <source>the network module could not be loaded</source>
@@ -294,6 +305,18 @@
     <message>
         <source>&amp;About chess...</source>
         <translation>關於 chess(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Board Labels</source>
+        <translation>棋盤標注(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Drag the Piece</source>
+        <translation>拖動棋子(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Fit Board to Wi&amp;ndow</source>
+        <translation>棋盤隨視窗縮放(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -712,6 +735,24 @@ Toggle StatusBar</source>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>請輸入 %1 到 %2 之間的整數。</translation>
+    </message>
+    <message>
+        <source>Number the files along each side&apos;s edge and name the river
+Board Labels</source>
+        <translation>在雙方底線外標出縱線數字，並在河界寫上楚河漢界
+棋盤標注</translation>
+    </message>
+    <message>
+        <source>Let the dragged piece follow the mouse
+Drag the Piece</source>
+        <translation>拖動時棋子跟隨滑鼠移動
+拖動棋子</translation>
+    </message>
+    <message>
+        <source>Scale the board to the window, which can then be resized
+Fit Board to Window</source>
+        <translation>視窗可調整大小，棋盤隨視窗縮放
+棋盤隨視窗縮放</translation>
     </message>
 </context>
 <context>

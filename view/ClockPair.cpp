@@ -4,6 +4,9 @@
 #include "Clock.h"
 #include "platform/core/ResourceIds.h"
 
+#include <QtMath>
+#include <algorithm>
+
 void CClockPair::Create(
     QWidget* pBoard, const int* pbBeep, const CBoardGeometry& geometry, int bNearSideRed)
 {
@@ -47,6 +50,24 @@ void CClockPair::SetNearSideRed(int bNearSideRed)
         return;
     m_pFarClock->SetRed(!bNearSideRed);
     m_pNearClock->SetRed(bNearSideRed);
+}
+
+void CClockPair::Place(const CBoardGeometry& geometry)
+{
+    if (!m_pFarClock)
+        return;
+    m_pFarClock->setGeometry(geometry.ClockRect(!geometry.m_bTurned));
+    m_pNearClock->setGeometry(geometry.ClockRect(geometry.m_bTurned));
+    QFont font = m_pFarClock->parentWidget()->font();
+    if (geometry.m_nClockHeight != CBoardGeometry::kClockHeight) {
+        const qreal dScale = qreal(geometry.m_nClockHeight) / CBoardGeometry::kClockHeight;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, qRound(font.pixelSize() * dScale)));
+        else
+            font.setPointSizeF(font.pointSizeF() * dScale);
+    }
+    m_pFarClock->setFont(font);
+    m_pNearClock->setFont(font);
 }
 
 void CClockPair::SwapPlaces()

@@ -21,6 +21,9 @@ public:
     void SetNearSideRed(int bNearSideRed);
     // The board was turned: each clock stays level with its own half.
     void SwapPlaces();
+    // The board was scaled (Fit Board to Window, on or off): each clock goes where `geometry`
+    // puts its side's clock, its text scaled with it.
+    void Place(const CBoardGeometry& geometry);
 
     CClock* Far() const { return m_pFarClock; }
     CClock* Near() const { return m_pNearClock; }

@@ -28,6 +28,10 @@ constexpr int ID_VIEW_SHOW_LEGAL_MOVES = 32777;
 constexpr int ID_VIEW_WARN_OF_ATTACK = 32778;
 constexpr int ID_VIEW_FLIP_BOARD = 32779;
 constexpr int ID_VIEW_CLICK_TO_MOVE = 32780;
+// The View menu's items for the board's look.
+constexpr int ID_VIEW_BOARD_LABELS = 32790;
+constexpr int ID_VIEW_DRAG_THE_PIECE = 32791;
+constexpr int ID_VIEW_FIT_BOARD_TO_WINDOW = 32792;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;

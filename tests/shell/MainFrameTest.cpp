@@ -48,6 +48,12 @@ constexpr MenuItem kMenuItems[] = {
     {"&View", "&Flip Board", ids::ID_VIEW_FLIP_BOARD, "Turn the board half a turn", true, true, 0},
     {"&View", "&Click to Move", ids::ID_VIEW_CLICK_TO_MOVE,
         "Move a picked-up piece with a click on where it goes", true, true, 0},
+    {"&View", "&Board Labels", ids::ID_VIEW_BOARD_LABELS,
+        "Number the files along each side's edge and name the river", true, true, 0},
+    {"&View", "&Drag the Piece", ids::ID_VIEW_DRAG_THE_PIECE,
+        "Let the dragged piece follow the mouse", true, true, 0},
+    {"&View", "Fit Board to Wi&ndow", ids::ID_VIEW_FIT_BOARD_TO_WINDOW,
+        "Scale the board to the window, which can then be resized", true, true, 0},
     {"&Help", "&About chess...", ids::ID_APP_ABOUT,
         "Display program information, version number and copyright", true, true, -1},
 };
@@ -95,14 +101,15 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
         expected.emplace_back(
             QString::fromLatin1(item.menu), QString::fromLatin1(item.text), item.nId);
     EXPECT_EQ(shown, expected);
-    // Two menus have a separator: Action between Redo and Move Piece, View between Status Bar
-    // and the aids.
+    // Two menus have separators: Action between Redo and Move Piece, View between Status Bar
+    // and the aids and between the aids and the board's look.
     const QList<QAction*> action = MenuOf(Frame(), Item(ids::ID_MOVE_PIECE))->actions();
     ASSERT_EQ(action.size(), 5);
     EXPECT_TRUE(action[2]->isSeparator());
     const QList<QAction*> view = MenuOf(Frame(), Item(ids::ID_VIEW_STATUS_BAR))->actions();
-    ASSERT_EQ(view.size(), 8);
+    ASSERT_EQ(view.size(), 12);
     EXPECT_TRUE(view[1]->isSeparator());
+    EXPECT_TRUE(view[8]->isSeparator());
 }
 
 TEST_F(MainFrame, NetworkItemsAreEnabledOnceASetUpHasSucceeded)
