@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr int kFarSide = 0;
@@ -71,6 +72,11 @@ void CChessDoc::NewGame()
     }
     // A partner who connects while the dialog is open is served once the choice is known.
     CGameOperation operation(m_deferral);
+    if (m_startAtOnce) {
+        const NetworkStart start = *std::exchange(m_startAtOnce, std::nullopt);
+        if (StartNetworkAtOnce(start))
+            return;
+    }
     CNewGameDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;

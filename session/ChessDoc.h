@@ -15,10 +15,24 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+class CConnectDlg;
 class INetSocket;
+
+// A network game started at once, in place of the first New Game dialog: the program's
+// command line asks for it.
+struct NetworkStart
+{
+    // Wait for a partner (at `strAddress`, or this machine's address when empty), or connect
+    // to the host named or addressed by `strAddress`.
+    bool bAcceptor = true;
+    QString strAddress;
+    // As typed; empty for the usual port.
+    QString strPort;
+};
 
 // The one document: it holds at most one game and decides how it is played, locally at one
 // board or over the network with one player on each of two machines. Every user action and
@@ -32,7 +46,8 @@ class CChessDoc : public IViewDocument, private IPartnerHost, private IRoleHost
 public:
     static constexpr int kDefaultPort = 4000;
 
-    // Local play and the acceptor role preselected; `nPort` is where an acceptor listens.
+    // Local play and the acceptor role preselected; `nPort` is where an acceptor listens
+    // unless a start at once names another.
     explicit CChessDoc(int nPort = kDefaultPort);
     ~CChessDoc();
 
@@ -47,6 +62,10 @@ public:
     // first, as EndGame does, so that exactly the chosen game or network set-up is in effect.
     // A partner who connects while the dialog is open is served once it has closed.
     void NewGame() override;
+    // The next NewGame starts `start` as the New Game dialog's network choice, Network
+    // Config's set-up and Connect to would, with every check and message of theirs; only when
+    // that fails does the New Game dialog open.
+    void StartAtOnce(NetworkStart start);
     void PickAt(int x, int y) override;
     void DropAt(int x, int y) override;
     int HasSelection() const override;
@@ -132,7 +151,9 @@ public:
     // connecting socket (connector); the first set-up loads the network module. Returns 1 and
     // sets m_bNetReady on success; a failure (a missing module among them) shows its own
     // message.
-    int SetupNetwork(int bAcceptor);
+    // An acceptor given `strListenAddress` listens there instead (a dotted IPv4 address of
+    // this machine).
+    int SetupNetwork(int bAcceptor, const QString& strListenAddress = {});
     // Network > Connect to: the Connect To dialog, the connect and the wait for the side reply
     // (a modal window whose Cancel gives up and leaves the connector ready to try again),
     // then the game.
@@ -162,7 +183,8 @@ private:
     int m_bNetReady = 0;
     QString m_strIPAddress;
     QString m_strHostName;
-    const int m_nPort;
+    int m_nPort;
+    std::optional<NetworkStart> m_startAtOnce;
 
     // ---- Session half ----
 
@@ -241,6 +263,11 @@ private:
     // The link of the partner connection (also while the side question is open), or null.
     IPartnerLink* PartnerSocket() const;
     void OnAccept();
+    void SetStatusText(const QString& strText) override;
+    // What Connect To's OK leads to, from the dialog's checked fields.
+    void ConnectTo(const CConnectDlg& dlg);
+    // A start at once; false when it neither waits nor plays.
+    bool StartNetworkAtOnce(const NetworkStart& start);
 
     CLocalPartner m_localPartner;
     CNetworkPartner m_networkPartner{*this, m_deferral, [this] { return PartnerSocket(); }};

@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <utility>
 
 CChessApp::CChessApp(int nPort)
     : m_nPort(nPort)
@@ -70,6 +71,8 @@ void CChessApp::OnFileNew()
 void CChessApp::CreateDocumentFrame()
 {
     m_pDocument = std::make_unique<CChessDoc>(m_nPort);
+    if (m_startAtOnce)
+        m_pDocument->StartAtOnce(*std::exchange(m_startAtOnce, std::nullopt));
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pView = new CChessView(m_pDocument.get(), &m_bBeep, m_pMainWnd.get());
     m_pMainWnd->setCentralWidget(m_pView);

@@ -4,6 +4,7 @@
 #include "session/ChessDoc.h"
 
 #include <memory>
+#include <optional>
 
 class CChessView;
 class CMainFrame;
@@ -26,6 +27,9 @@ public:
     // caption. Returns 1 whatever the dialog's outcome: the program then runs until the frame is
     // closed.
     int InitInstance();
+    // Before InitInstance: the first game is `start`, begun at once, instead of the New Game
+    // dialog (which opens only when it cannot begin).
+    void StartAtOnce(NetworkStart start) { m_startAtOnce = std::move(start); }
 
     // Game > New Game, Ctrl+N: at start-up creates the document, frame and view; later
     // reuses them (the quit question when a game runs, then the New Game dialog).
@@ -52,4 +56,5 @@ private:
     void RegisterCommands();
 
     const int m_nPort;
+    std::optional<NetworkStart> m_startAtOnce;
 };

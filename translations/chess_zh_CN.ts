@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CAcceptor</name>
+    <message>
+        <source>Waiting for a partner: others on this network can see this machine as &quot;%1&quot;.</source>
+        <translation>正在等待对手：本网络上的其他人可以看到本机为“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPainter</name>
     <message>
         <source>楚河</source>
@@ -40,6 +47,10 @@
     <message>
         <source>the host name &quot;%1&quot; has no IPv4 address</source>
         <translation>主机名“%1”没有 IPv4 地址</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 address</source>
+        <translation>“%1”不是 IPv4 地址</translation>
     </message>
 </context>
 <context>
@@ -204,6 +215,14 @@
     <message>
         <source>IP Address</source>
         <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Players on this network:</source>
+        <translation>本网络上的玩家：</translation>
+    </message>
+    <message>
+        <source>Automatic search is unavailable; type the address.</source>
+        <translation>无法自动搜索，请输入地址。</translation>
     </message>
 </context>
 <context>
@@ -863,6 +882,41 @@ Open</source>
     <message>
         <source>Copyright (C) 2026</source>
         <translation>版权所有 (C) 2026</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Wait for a partner at once, on this machine&apos;s address or on the ADDRESS given after the options.</source>
+        <translation>立即等待对手连接，使用本机地址或选项后给出的 ADDRESS。</translation>
+    </message>
+    <message>
+        <source>Connect to the partner waiting on HOST (a name or an address) at once.</source>
+        <translation>立即连接到在 HOST（主机名或地址）上等待的对手。</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
+    </message>
+    <message>
+        <source>The port to wait on or to connect to, with --wait or --connect (4000).</source>
+        <translation>与 --wait 或 --connect 一起使用：等待或连接的端口（4000）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--wait and --connect cannot be used together.</source>
+        <translation>--wait 和 --connect 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--port goes with --wait or --connect.</source>
+        <translation>--port 须与 --wait 或 --connect 一起使用。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CAcceptor</name>
+    <message>
+        <source>Waiting for a partner: others on this network can see this machine as &quot;%1&quot;.</source>
+        <translation>正在等待對手：本網路上的其他人可以看到本機為「%1」。</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPainter</name>
     <message>
         <source>楚河</source>
@@ -40,6 +47,10 @@
     <message>
         <source>the host name &quot;%1&quot; has no IPv4 address</source>
         <translation>主機名稱「%1」沒有 IPv4 位址</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 address</source>
+        <translation>「%1」不是 IPv4 位址</translation>
     </message>
 </context>
 <context>
@@ -204,6 +215,14 @@
     <message>
         <source>IP Address</source>
         <translation>IP 位址</translation>
+    </message>
+    <message>
+        <source>Players on this network:</source>
+        <translation>本網路上的玩家：</translation>
+    </message>
+    <message>
+        <source>Automatic search is unavailable; type the address.</source>
+        <translation>無法自動搜尋，請輸入位址。</translation>
     </message>
 </context>
 <context>
@@ -863,6 +882,41 @@ Open</source>
     <message>
         <source>Copyright (C) 2026</source>
         <translation>版權所有 (C) 2026</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Wait for a partner at once, on this machine&apos;s address or on the ADDRESS given after the options.</source>
+        <translation>立即等待對手連線，使用本機位址或選項後給出的 ADDRESS。</translation>
+    </message>
+    <message>
+        <source>Connect to the partner waiting on HOST (a name or an address) at once.</source>
+        <translation>立即連線到在 HOST（主機名稱或位址）上等待的對手。</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
+    </message>
+    <message>
+        <source>The port to wait on or to connect to, with --wait or --connect (4000).</source>
+        <translation>與 --wait 或 --connect 一起使用：等待或連線的連接埠（4000）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--wait and --connect cannot be used together.</source>
+        <translation>--wait 和 --connect 不能同時使用。</translation>
+    </message>
+    <message>
+        <source>--port goes with --wait or --connect.</source>
+        <translation>--port 須與 --wait 或 --connect 一起使用。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的參數「%1」。</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,9 @@ constexpr int IDC_ABOUT_VERSION = 1011;
 constexpr int IDC_ABOUT_COPYRIGHT = 1012;
 constexpr int IDC_GROUP_NETWORK = 1013;
 constexpr int IDC_ADDRESS = 1014;
+// Connect To's players found on the local network, and the line that says none can be.
+constexpr int IDC_PLAYERS = 1015;
+constexpr int IDC_SEARCH_UNAVAILABLE = 1016;
 // Play Against the Computer: the player's side, and one button per level of the computer,
 // weakest first, from IDC_LEVEL on.
 constexpr int IDC_SIDE_RED = 1040;
