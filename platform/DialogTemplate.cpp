@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,6 +203,14 @@ QLineEdit* CDialogTemplate::AddEdit(int nId, int x, int y, int cx, int cy, bool 
     Place(pEdit, nId, x, y, cx, cy);
     FollowInTabOrder(pEdit);
     return pEdit;
+}
+
+QListWidget* CDialogTemplate::AddList(int nId, int x, int y, int cx, int cy)
+{
+    auto* pList = new QListWidget(&m_dlg);
+    Place(pList, nId, x, y, cx, cy);
+    FollowInTabOrder(pList);
+    return pList;
 }
 
 QLabel* CDialogTemplate::AddLabel(

@@ -7,6 +7,7 @@ class CDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -29,6 +30,8 @@ public:
     QRadioButton* AddRadio(int nId, const QString& strText, int x, int y, int cx, int cy);
     // A one-line edit; it scrolls horizontally when the text outgrows it.
     QLineEdit* AddEdit(int nId, int x, int y, int cx, int cy, bool bReadOnly = false);
+    // A list box of one column; it scrolls when its entries outgrow it.
+    QListWidget* AddList(int nId, int x, int y, int cx, int cy);
     // A label without id, left- or right-aligned.
     QLabel* AddLabel(const QString& strText, int x, int y, int cx, int cy, bool bRightAligned);
     // A group box; it only frames the controls placed inside it and never takes their clicks.

@@ -7,7 +7,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
-IDiscoveryModule* DiscoveryModule()
+namespace {
+
+DiscoveryModuleSource g_moduleSource;
+
+IDiscoveryModule* LoadedDiscoveryModule()
 {
     using Entry = IDiscoveryModule* (*)();
     static IDiscoveryModule* const pDiscovery = [] {
@@ -17,6 +21,20 @@ IDiscoveryModule* DiscoveryModule()
         return pEntry ? pEntry() : nullptr;
     }();
     return pDiscovery;
+}
+
+} // namespace
+
+IDiscoveryModule* DiscoveryModule()
+{
+    return g_moduleSource ? g_moduleSource() : LoadedDiscoveryModule();
+}
+
+DiscoveryModuleSource SetDiscoveryModule(DiscoveryModuleSource source)
+{
+    DiscoveryModuleSource previous = std::move(g_moduleSource);
+    g_moduleSource = std::move(source);
+    return previous;
 }
 
 QString FormatPlayerName(

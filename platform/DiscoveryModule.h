@@ -77,6 +77,12 @@ protected:
 // loaded, and players then type the partner's address.
 IDiscoveryModule* DiscoveryModule();
 
+// Seam for tests: the module the program uses from now on, in place of the one loaded; returns
+// the one it replaces. A source answering null stands for a module that cannot be loaded; an
+// empty source restores the loaded module.
+using DiscoveryModuleSource = std::function<IDiscoveryModule*()>;
+DiscoveryModuleSource SetDiscoveryModule(DiscoveryModuleSource source);
+
 // How this machine's player is announced: the user's full name, else the login, then `@` and
 // the host name.
 QString LocalPlayerName();

@@ -97,6 +97,7 @@ void CGameRecord::Clear()
 {
     m_start.reset();
     m_moves.clear();
+    m_clocks.clear();
     m_result = GameResult::Unfinished;
 }
 
@@ -107,11 +108,21 @@ void CGameRecord::SetStart(const BoardLayout& start)
         m_start = start;
 }
 
-void CGameRecord::AddMove(NotatedMove move)
+void CGameRecord::AddMove(NotatedMove move, MoveClocks clocks)
 {
     if (move.bCapturesGeneral)
         m_result = move.bRed ? GameResult::RedWins : GameResult::BlackWins;
     m_moves.push_back(std::move(move));
+    m_clocks.push_back(clocks);
+}
+
+void CGameRecord::TruncateTo(std::size_t nMoves)
+{
+    if (nMoves >= m_moves.size())
+        return;
+    m_moves.resize(nMoves);
+    m_clocks.resize(nMoves);
+    m_result = GameResult::Unfinished;
 }
 
 std::string_view CGameRecord::GetResultText() const

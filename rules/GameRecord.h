@@ -28,6 +28,14 @@ struct PgnTags
     std::string strBlack;
 };
 
+// The two clocks as they stood when a move was made, in seconds.
+struct MoveClocks
+{
+    int nRedSeconds = 0;
+    int nBlackSeconds = 0;
+    bool operator==(const MoveClocks&) const = default;
+};
+
 // The moves of one game from its start, the opening unless a start position was set, in both
 // notations, and its result. Moves are numbered in pairs as players write them: "1. 炮二平五
 // 马8进7"; from a start with black to move the first pair holds black's move alone ("1... 马8进7")
@@ -62,9 +70,12 @@ public:
     // The start position; none for the opening.
     const std::optional<BoardLayout>& GetStart() const { return m_start; }
 
-    // Appends a move that MovePiece has carried out (or that won the game). A move onto a
-    // general decides the result for the mover's colour.
-    void AddMove(NotatedMove move);
+    // Appends a move that MovePiece has carried out (or that won the game), with the clocks'
+    // readings as it was made. A move onto a general decides the result for the mover's colour.
+    void AddMove(NotatedMove move, MoveClocks clocks = {});
+    // Keeps the first `nMoves` moves (and the start); once one is dropped the game is
+    // undecided again.
+    void TruncateTo(std::size_t nMoves);
 
     void SetResult(GameResult result) { m_result = result; }
     GameResult GetResult() const { return m_result; }
@@ -72,6 +83,8 @@ public:
     std::string_view GetResultText() const;
 
     const std::vector<NotatedMove>& GetMoves() const { return m_moves; }
+    // The clocks' readings of each move, in the order of GetMoves.
+    const std::vector<MoveClocks>& GetClocks() const { return m_clocks; }
     // Numbered lines, one per pair of moves; the last one may hold red's move alone, the first
     // black's alone.
     int GetLineCount() const
@@ -95,5 +108,6 @@ private:
 
     std::optional<BoardLayout> m_start;
     std::vector<NotatedMove> m_moves;
+    std::vector<MoveClocks> m_clocks;
     GameResult m_result = GameResult::Unfinished;
 };

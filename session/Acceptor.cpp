@@ -3,10 +3,12 @@
 #include "GameDeferral.h"
 #include "MoveFramer.h"
 #include "RoleHost.h"
+#include "platform/DiscoveryModule.h"
 #include "platform/NetworkModule.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
 
+#include <QCoreApplication>
 #include <string>
 
 namespace {
@@ -19,7 +21,11 @@ CAcceptor::CAcceptor(IRoleHost& host)
 {
 }
 
-CAcceptor::~CAcceptor() = default;
+// The program's end takes the announcement back; the host is not told, it is going too.
+CAcceptor::~CAcceptor()
+{
+    Withdraw(false);
+}
 
 // A listener already bound to this address is kept: a partner connecting after any number of
 // set-ups is accepted by it.
@@ -37,6 +43,7 @@ int CAcceptor::Listen(const QString& strAddress, int nPort, long long nReadBuffe
     pListener->SetNotify(
         [this, pSocket = pListener.get()](int nEvent) { m_host.OnSocketNotify(pSocket, nEvent); });
     m_hListenSocket = std::move(pListener);
+    m_strListenAddress = strAddress;
     if (m_nState == State::None)
         m_nState = State::Listening;
     return 1;
@@ -52,6 +59,10 @@ void CAcceptor::UpdateAccepting(bool bWaiting)
     if (!m_hListenSocket)
         return;
     m_hListenSocket->SetAccepting(bWaiting);
+    if (bWaiting)
+        Announce();
+    else
+        Withdraw();
     // One taken off the queue before accepting paused has had its notification already.
     if (bWaiting && m_hListenSocket->HasQueuedPartner())
         m_hListenSocket->PostAccept();
@@ -115,4 +126,46 @@ bool CAcceptor::LetPartnerGo(std::string_view closeText)
     m_hPeerSocket.reset();
     m_nState = State::Listening;
     return true;
+}
+
+void CAcceptor::Announce()
+{
+    const int nPort = m_hListenSocket->Port();
+    if (m_pPublisher && m_strAnnouncedAddress == m_strListenAddress && m_nAnnouncedPort == nPort)
+        return;
+    // Loaded here, at the first wait, with the bus libraries; without it nobody is told.
+    IDiscoveryModule* pDiscovery = DiscoveryModule();
+    if (!pDiscovery)
+        return;
+    Withdraw();
+    m_pPublisher = pDiscovery->NewPublisher(
+        {[this](const QString& strName) { OnPublished(strName); }, [this] { ShowStatus({}); }});
+    m_strAnnouncedAddress = m_strListenAddress;
+    m_nAnnouncedPort = nPort;
+    m_pPublisher->Publish(m_strListenAddress, nPort, LocalPlayerName());
+}
+
+void CAcceptor::OnPublished(const QString& strName)
+{
+    ShowStatus(QCoreApplication::translate("CAcceptor",
+        "Waiting for a partner: others on this network can see this machine as \"%1\".")
+                   .arg(strName));
+}
+
+void CAcceptor::ShowStatus(const QString& strText)
+{
+    if (strText.isEmpty() && !m_bStatusShown)
+        return;
+    m_bStatusShown = !strText.isEmpty();
+    m_host.SetStatusText(strText);
+}
+
+void CAcceptor::Withdraw(bool bTellHost)
+{
+    if (!m_pPublisher)
+        return;
+    m_pPublisher->Withdraw();
+    m_pPublisher.reset();
+    if (bTellHost)
+        ShowStatus({});
 }

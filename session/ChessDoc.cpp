@@ -7,6 +7,7 @@
 #include "platform/TranslateString.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceIds.h"
+#include "rules/GameReplay.h"
 #include "rules/MoveText.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,11 @@ void CChessDoc::NewGame()
     }
     // A partner who connects while the dialog is open is served once the choice is known.
     CGameOperation operation(m_deferral);
+    if (m_startAtOnce) {
+        const NetworkStart start = *std::exchange(m_startAtOnce, std::nullopt);
+        if (StartNetworkAtOnce(start))
+            return;
+    }
     CNewGameDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;
@@ -162,9 +168,9 @@ void CChessDoc::OnHint()
 bool CChessDoc::OnUpdateHint() const
 {
     // Not in a network game: the engine would play for the partner's opponent.
-    return m_pGame && !m_pGame->m_bGameOver && m_bLocal && !m_deferral.IsOperationRunning()
-        && IsLocalPlayersTurn() && !m_computerPartner.IsThinking()
-        && !m_computerPartner.IsHinting();
+    return m_pGame && !m_pShownGame && !m_pGame->m_bGameOver && m_bLocal
+        && !m_deferral.IsOperationRunning() && IsLocalPlayersTurn()
+        && !m_computerPartner.IsThinking() && !m_computerPartner.IsHinting();
 }
 
 void CChessDoc::ShowTurn()
@@ -199,6 +205,11 @@ void CChessDoc::PickAt(int x, int y)
 {
     if (!m_pGame || m_deferral.IsOperationRunning() || !CChessBoard::IsOnBoard(x, y))
         return;
+    // A press on a board that looks back brings the game in progress back, and picks nothing.
+    if (m_pShownGame) {
+        ShowPresent();
+        return;
+    }
     CGameOperation operation(m_deferral);
     if (IsLocalPlayersTurn())
         m_pGame->SelectAt(x, y);
@@ -210,7 +221,7 @@ void CChessDoc::DropAt(int x, int y)
     // still gets here then is refused rather than nested.
     if (!m_pGame || m_deferral.IsOperationRunning() || !CChessBoard::IsOnBoard(x, y))
         return;
-    if (!IsLocalPlayersTurn() || !m_pGame->m_pSelected)
+    if (m_pShownGame || !IsLocalPlayersTurn() || !m_pGame->m_pSelected)
         return;
     CGameOperation operation(m_deferral);
     MoveAndRelay(m_pGame->m_pSelected, x, y);
@@ -234,6 +245,7 @@ void CChessDoc::EnterMove()
     CMoveStepDlg dlg;
     if (dlg.DoModal() != ids::IDOK || !m_pGame)
         return;
+    ShowPresent();
     CGameOperation operation(m_deferral);
     const std::string text = dlg.m_strStep.toStdString();
     CChessPiece* pPiece = nullptr;
@@ -249,14 +261,16 @@ void CChessDoc::EnterMove()
 
 CChessDoc::POSITION CChessDoc::GetFirstPiecePosition() const
 {
-    return m_pGame ? m_pGame->m_pieces.GetHeadPosition() : nullptr;
+    const CChessGame* pGame = GetGame();
+    return pGame ? pGame->m_pieces.GetHeadPosition() : nullptr;
 }
 
 CChessPiece* CChessDoc::GetNextPiece(POSITION& pos) const
 {
-    if (!m_pGame || !pos)
+    const CChessGame* pGame = GetGame();
+    if (!pGame || !pos)
         return nullptr;
-    return m_pGame->m_pieces.GetNext(pos);
+    return pGame->m_pieces.GetNext(pos);
 }
 
 void CChessDoc::ReceiveMove(std::string_view text)
@@ -274,6 +288,8 @@ void CChessDoc::ApplyReceivedMove(std::string_view text)
 {
     if (!m_pGame)
         return;
+    // The partner's move is seen made on the present position.
+    ShowPresent();
     CGameOperation operation(m_deferral);
     CChessPiece* pPiece = nullptr;
     int x = 0;
@@ -384,15 +400,18 @@ int CChessDoc::MoveAndRelay(CChessPiece* pPiece, int x, int y)
     return 1;
 }
 
-int CChessDoc::CallMovePiece(
-    CChessPiece* pPiece, int x, int y, const std::function<void()>& afterMove)
+int CChessDoc::CallMovePiece(CChessPiece* pPiece, int x, int y,
+    const std::function<void()>& afterMove, const MoveClocks* pReplayed)
 {
-    // The notation describes the position before the move.
+    // The notation describes the position before the move, the clocks the moment it is made.
     NotatedMove move = NotateMove(*m_pGame, pPiece, x, y);
+    const MoveClocks clocks = pReplayed ? *pReplayed : ReadClocks();
     const int bMoved = m_deferral.CallGame([&] { return m_pGame->MovePiece(pPiece, x, y); });
     if (bMoved) {
         ClearHint();
-        m_record.AddMove(std::move(move));
+        if (!pReplayed)
+            m_redo.clear();
+        m_record.AddMove(std::move(move), clocks);
         if (afterMove)
             afterMove();
         TellRecordChanged();
@@ -415,7 +434,255 @@ void CChessDoc::StartRecord()
 {
     ClearHint();
     m_record.Clear();
+    m_redo.clear();
+    m_bRecordOpened = 0;
+    m_bShownNearSideRed = NearSideRed();
+    // The board is repainted whole for the new game.
+    if (m_pShownGame) {
+        m_pShownGame.reset();
+        if (m_pView)
+            m_pView->SetMessageText({});
+        TellShownMoveChanged();
+    }
     TellRecordChanged();
+}
+
+MoveClocks CChessDoc::ReadClocks() const
+{
+    if (!m_pView)
+        return {};
+    const ClockCounts counts = m_pView->GetClockCounts();
+    return NearSideRed() ? MoveClocks{counts.nNearSeconds, counts.nFarSeconds}
+                         : MoveClocks{counts.nFarSeconds, counts.nNearSeconds};
+}
+
+void CChessDoc::ShowClocks(const MoveClocks& clocks)
+{
+    if (!m_pView)
+        return;
+    m_pView->SetClockCounts(NearSideRed() ? ClockCounts{clocks.nRedSeconds, clocks.nBlackSeconds}
+                                          : ClockCounts{clocks.nBlackSeconds, clocks.nRedSeconds});
+}
+
+int CChessDoc::NearSideRed() const
+{
+    return m_pGame ? m_pGame->m_bNearSideRed : m_bShownNearSideRed;
+}
+
+void CChessDoc::RepaintChanges(const CChessGame* pBefore, const CChessGame* pAfter)
+{
+    if (!m_pView)
+        return;
+    const auto imageAt = [](const CChessGame* pGame, int x, int y) {
+        const CChessPiece* pPiece = pGame ? pGame->m_pBoard->GetPiece(x, y) : nullptr;
+        return pPiece ? pPiece->GetImageIndex() : -1;
+    };
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        for (int y = 0; y < CChessBoard::kRanks; ++y) {
+            if (imageAt(pBefore, x, y) != imageAt(pAfter, x, y))
+                m_pView->InvalidatePoint(x, y, CChessPiece::GetImageSize());
+        }
+    }
+}
+
+std::optional<std::size_t> CChessDoc::GetShownMove() const
+{
+    if (!m_pShownGame)
+        return std::nullopt;
+    return m_nShownMoves;
+}
+
+void CChessDoc::ShowMove(std::size_t nMoves)
+{
+    const std::size_t nTotal = m_record.GetMoves().size();
+    nMoves = std::min(nMoves, nTotal);
+    if (m_pGame && nMoves == nTotal) {
+        ShowPresent();
+        return;
+    }
+    // Without a game, a record of nothing has nothing to show.
+    if (!m_pGame && nTotal == 0 && !m_record.GetStart() && !m_bRecordOpened)
+        return;
+    if (m_pShownGame && m_nShownMoves == nMoves)
+        return;
+    std::unique_ptr<CChessGame> pShown = ReplayGame(m_record, nMoves, NearSideRed());
+    if (!pShown)
+        return;
+    // A suggestion is for the present position.
+    ClearHint();
+    RepaintChanges(GetGame(), pShown.get());
+    m_pShownGame = std::move(pShown);
+    m_nShownMoves = nMoves;
+    if (m_pView)
+        m_pView->SetMessageText(TranslateMessage(
+            ids::IDS_SHOWING_MOVE, {std::to_string(nMoves), std::to_string(nTotal)}));
+    TellShownMoveChanged();
+}
+
+void CChessDoc::ShowPresent()
+{
+    if (!m_pShownGame)
+        return;
+    const std::unique_ptr<CChessGame> pShown = std::move(m_pShownGame);
+    RepaintChanges(pShown.get(), m_pGame.get());
+    m_bRefusalShown = 0;
+    if (m_pView)
+        m_pView->SetMessageText({});
+    TellShownMoveChanged();
+}
+
+void CChessDoc::TellShownMoveChanged()
+{
+    const std::vector<IRecordListener*> listeners = m_recordListeners;
+    for (IRecordListener* pListener : listeners) {
+        if (std::ranges::find(m_recordListeners, pListener) != m_recordListeners.end())
+            pListener->OnShownMoveChanged();
+    }
+}
+
+bool CChessDoc::IsPartnersMove(const NotatedMove& move) const
+{
+    const int nSide = (move.bRed != 0) == (NearSideRed() != 0) ? 1 : kFarSide;
+    return m_pPartner->IsPartnersTurn(nSide);
+}
+
+bool CChessDoc::CanUndo() const
+{
+    if (m_deferral.IsOperationRunning() || !m_pPartner->AllowsTakeBack())
+        return false;
+    const std::vector<NotatedMove>& moves = m_record.GetMoves();
+    if (moves.empty())
+        return false;
+    if (m_pGame)
+        return true;
+    // A game that ended by a general's capture here, not one opened or left by the network.
+    return m_bLocal && !m_bRecordOpened && moves.back().bCapturesGeneral;
+}
+
+void CChessDoc::Undo()
+{
+    if (!CanUndo())
+        return;
+    ShowPresent();
+    const std::vector<NotatedMove>& moves = m_record.GetMoves();
+    // Our last move, and every move of the partner's after it.
+    std::size_t nKept = moves.size();
+    while (nKept > 0 && IsPartnersMove(moves[--nKept])) { }
+    std::unique_ptr<CChessGame> pGame = ReplayGame(m_record, nKept, NearSideRed());
+    if (!pGame)
+        return;
+    pGame->m_pView = m_pView;
+    RepaintChanges(m_pGame.get(), pGame.get());
+    const bool bGameBack = !m_pGame;
+    m_pGame = std::move(pGame);
+
+    const std::vector<NotatedMove> taken(
+        moves.begin() + static_cast<std::ptrdiff_t>(nKept), moves.end());
+    const MoveClocks clocks = m_record.GetClocks()[nKept];
+    for (std::size_t i = moves.size(); i-- > nKept;)
+        m_redo.emplace_back(moves[i], m_record.GetClocks()[i]);
+    m_record.TruncateTo(nKept);
+    ClearRefusal();
+    ClearHint();
+    ShowClocks(clocks);
+    m_pPartner->OnPositionReset();
+    const std::vector<IRecordListener*> listeners = m_recordListeners;
+    for (IRecordListener* pListener : listeners) {
+        if (std::ranges::find(m_recordListeners, pListener) != m_recordListeners.end())
+            pListener->OnMovesTakenBack(taken);
+    }
+    TellRecordChanged();
+    if (bGameBack)
+        UpdateAccepting();
+    ShowTurn();
+}
+
+bool CChessDoc::CanRedo() const
+{
+    return m_pGame && !m_redo.empty() && !m_deferral.IsOperationRunning()
+        && m_pPartner->AllowsTakeBack();
+}
+
+void CChessDoc::Redo()
+{
+    if (!CanRedo())
+        return;
+    ShowPresent();
+    CGameOperation operation(m_deferral);
+    do {
+        const auto [move, clocks] = m_redo.back();
+        m_redo.pop_back();
+        const MoveCoords own = NearSideRed() ? move.redFrame : MirrorMove(move.redFrame);
+        CChessPiece* pPiece = m_pGame->m_pBoard->GetPiece(own.nFromX, own.nFromY);
+        if (!m_pGame->IsLegalMove(pPiece, own.nToX, own.nToY)
+            || !CallMovePiece(pPiece, own.nToX, own.nToY, {}, &clocks)) {
+            m_redo.clear();
+            break;
+        }
+        ShowClocks(clocks);
+    } while (!m_pGame->m_bGameOver && !m_redo.empty()
+        && m_pPartner->IsPartnersTurn(m_pGame->m_nSideToMove));
+    ClearRefusal();
+    if (m_pGame->m_bGameOver) {
+        EndGame();
+        return;
+    }
+    m_pPartner->OnPositionReset();
+    ShowTurn();
+}
+
+bool CChessDoc::MayReplaceGame()
+{
+    if (!m_pGame)
+        return true;
+    CGameOperation operation(m_deferral);
+    return AfxMessageBox(ids::IDP_QUIT_GAME) == ids::IDYES;
+}
+
+void CChessDoc::OpenRecord(CGameRecord record)
+{
+    EndGame();
+    StartRecord();
+    m_record = std::move(record);
+    m_bRecordOpened = 1;
+    // An opened game is shown with red at the bottom.
+    m_bShownNearSideRed = 1;
+    TellRecordChanged();
+    UpdateAllViews();
+    ShowMove(m_record.GetMoves().size());
+}
+
+bool CChessDoc::CanContinueFromHere() const
+{
+    return !m_pGame && m_pShownGame && !m_pShownGame->m_bGameOver
+        && !m_deferral.IsOperationRunning();
+}
+
+void CChessDoc::ContinueFromHere()
+{
+    if (!CanContinueFromHere())
+        return;
+    std::unique_ptr<CChessGame> pGame = ReplayGame(m_record, m_nShownMoves, 1);
+    if (!pGame || pGame->m_bGameOver)
+        return;
+    m_pShownGame.reset();
+    if (m_pView)
+        m_pView->SetMessageText({});
+    TellShownMoveChanged();
+    m_bLocal = 1;
+    SetPartner(&m_localPartner);
+    pGame->m_pView = m_pView;
+    m_pGame = std::move(pGame);
+    m_record.TruncateTo(m_nShownMoves);
+    m_redo.clear();
+    m_bRecordOpened = 0;
+    m_bShownNearSideRed = 1;
+    TellRecordChanged();
+    UpdateAccepting();
+    UpdateAllViews();
+    if (m_pView)
+        m_pView->ResetClocks();
+    ShowTurn();
 }
 
 void CChessDoc::AddRecordListener(IRecordListener* pListener)
@@ -514,7 +781,7 @@ void CChessDoc::ShowComputerFailure(EngineFailure failure)
 
 void CChessDoc::OnHintFound(const MoveCoords& redFrame)
 {
-    if (!m_pGame || !m_pView)
+    if (!m_pGame || m_pShownGame || !m_pView)
         return;
     m_bHintShown = 1;
     m_pView->ShowHint(redFrame);

@@ -16,10 +16,24 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+class CConnectDlg;
 class INetSocket;
+
+// A network game started at once, in place of the first New Game dialog: the program's
+// command line asks for it.
+struct NetworkStart
+{
+    // Wait for a partner (at `strAddress`, or this machine's address when empty), or connect
+    // to the host named or addressed by `strAddress`.
+    bool bAcceptor = true;
+    QString strAddress;
+    // As typed; empty for the usual port.
+    QString strPort;
+};
 
 // The one document: it holds at most one game and decides how it is played, locally at one
 // board, against the computer, or over the network with one player on each of two machines. Every
@@ -33,7 +47,8 @@ class CChessDoc : public IViewDocument, private IComputerHost, private IRoleHost
 public:
     static constexpr int kDefaultPort = 4000;
 
-    // Local play and the acceptor role preselected; `nPort` is where an acceptor listens.
+    // Local play and the acceptor role preselected; `nPort` is where an acceptor listens
+    // unless a start at once names another.
     explicit CChessDoc(int nPort = kDefaultPort);
     ~CChessDoc();
 
@@ -48,14 +63,27 @@ public:
     // first, as EndGame does, so that exactly the chosen game or network set-up is in effect.
     // A partner who connects while the dialog is open is served once it has closed.
     void NewGame() override;
+    // The next NewGame starts `start` as the New Game dialog's network choice, Network
+    // Config's set-up and Connect to would, with every check and message of theirs; only when
+    // that fails does the New Game dialog open.
+    void StartAtOnce(NetworkStart start);
     void PickAt(int x, int y) override;
     void DropAt(int x, int y) override;
     int HasSelection() const override;
     void EnterMove() override;
     POSITION GetFirstPiecePosition() const override;
     CChessPiece* GetNextPiece(POSITION& pos) const override;
-    const CChessGame* GetGame() const override { return m_pGame.get(); }
+    // The position looked back at while there is one (GetShownMove), else the game in progress.
+    const CChessGame* GetGame() const override
+    {
+        return m_pShownGame ? m_pShownGame.get() : m_pGame.get();
+    }
     const CGameRecord& GetRecord() const override { return m_record; }
+    std::optional<std::size_t> GetShownMove() const override;
+    // Without a game in progress the record's positions can be shown (an opened or a finished
+    // game), the position after its last move included.
+    void ShowMove(std::size_t nMoves) override;
+    void ShowPresent() override;
     void AddRecordListener(IRecordListener* pListener) override;
     void RemoveRecordListener(IRecordListener* pListener) override;
 
@@ -122,13 +150,39 @@ public:
     // meanwhile is served only once the command is done.
     void RunCommand(std::function<void()> command);
 
+    // ---- Taking back, opening, continuing ----
+
+    // Action > Undo: in a game whose partner allows it, our last move and the partner's after it
+    // are taken back: position, side to move, record and the clocks as they were when the first
+    // of them was made. A game that ended by a general's capture is taken back the same way, and
+    // goes on. Enabled exactly when it may.
+    bool CanUndo() const;
+    void Undo();
+    // Action > Redo: what Undo took back is played again in order, our move and the partner's
+    // after it, until a new move drops the rest.
+    bool CanRedo() const;
+    void Redo();
+
+    // Game > Open: asks "Do you want to quit this game?" while a game runs; false when the
+    // answer is No. The game goes on until OpenRecord.
+    bool MayReplaceGame();
+    // The game in progress ends and `record`, read from a file, takes the record's place, shown
+    // at its last position, ready to be stepped through; no game runs.
+    void OpenRecord(CGameRecord record);
+    // Game > Continue From Here: from the position shown while no game runs (an opened or a
+    // finished game), a local game starts, its record keeping the moves up to there.
+    bool CanContinueFromHere() const;
+    void ContinueFromHere();
+
     // ---- Network half ----
 
     // Learns this machine's name and address, then listens (acceptor) or prepares the
     // connecting socket (connector); the first set-up loads the network module. Returns 1 and
     // sets m_bNetReady on success; a failure (a missing module among them) shows its own
     // message.
-    int SetupNetwork(int bAcceptor);
+    // An acceptor given `strListenAddress` listens there instead (a dotted IPv4 address of
+    // this machine).
+    int SetupNetwork(int bAcceptor, const QString& strListenAddress = {});
     // Network > Connect to: the Connect To dialog, the connect and the wait for the side reply
     // (a modal window whose Cancel gives up and leaves the connector ready to try again),
     // then the game.
@@ -158,7 +212,8 @@ private:
     int m_bNetReady = 0;
     QString m_strIPAddress;
     QString m_strHostName;
-    const int m_nPort;
+    int m_nPort;
+    std::optional<NetworkStart> m_startAtOnce;
 
     // ---- Session half ----
 
@@ -170,8 +225,10 @@ private:
     // The game calls that may show a message box, each run by m_deferral.CallGame. Every move
     // of the game is made here, and written into the record when it was made; `afterMove`
     // runs then, before the views are told.
-    int CallMovePiece(
-        CChessPiece* pPiece, int x, int y, const std::function<void()>& afterMove = {});
+    // A new move drops what Undo took back; one that Redo replays (`pReplayed`) keeps the rest, and
+    // its clock readings.
+    int CallMovePiece(CChessPiece* pPiece, int x, int y,
+        const std::function<void()>& afterMove = {}, const MoveClocks* pReplayed = nullptr);
     int CallParseMove(std::string_view text, CChessPiece*& pPiece, int& x, int& y);
     void ApplyReceivedMove(std::string_view text);
     // Why the partner's move of `pPiece` to (x, y) cannot be played now (a string id), or 0.
@@ -192,7 +249,8 @@ private:
     // The partner's own end and refusals.
     void OnPartnerGone() override;
     void OnPartnerRefused(int nReason) override;
-    // What the computer tells.
+    // What the computer reads and tells.
+    const CChessGame* GameInProgress() const override { return m_pGame.get(); }
     void OnComputerThinking(int nDepth) override;
     void OnComputerResigned() override;
     void OnComputerFailed(EngineFailure failure) override;
@@ -207,11 +265,31 @@ private:
     void ClearHint();
     void SetPartner(IPartner* pPartner);
 
+    // The clocks' readings now, by colour.
+    MoveClocks ReadClocks() const;
+    // The clocks show `clocks` (by colour).
+    void ShowClocks(const MoveClocks& clocks);
+    // The red side is at the bottom of the game in progress, else of the last one shown.
+    int NearSideRed() const;
+    // Repaints the squares whose pieces differ between `pBefore` and `pAfter` (null: no pieces).
+    void RepaintChanges(const CChessGame* pBefore, const CChessGame* pAfter);
+    void TellShownMoveChanged();
+    // The game in progress, or the last one if it ended by a general's capture and may be taken
+    // back: whose moves our partner's are.
+    bool IsPartnersMove(const NotatedMove& move) const;
+
     CGameDeferral m_deferral;
     int m_bRefusalShown = 0; // the status bar names a refused move of the partner
     int m_bThinkingShown = 0; // the status bar says that the computer thinks
     int m_bHintShown = 0; // the view shows a suggested move
     std::function<void()> m_onPartnerChanged;
+    // Looking back: the position after m_nShownMoves moves, or null at the present.
+    std::unique_ptr<CChessGame> m_pShownGame;
+    std::size_t m_nShownMoves = 0;
+    int m_bShownNearSideRed = 1; // of the last game, for the positions of a record without one
+    int m_bRecordOpened = 0; // the record came from a file, not from play here
+    // What Undo took back, the next one to replay last; with each move its clock readings.
+    std::vector<std::pair<NotatedMove, MoveClocks>> m_redo;
     std::vector<IRecordListener*> m_recordListeners; // not owned
 
     // ---- Network half ----
@@ -232,6 +310,11 @@ private:
     // The link of the partner connection (also while the side question is open), or null.
     IPartnerLink* PartnerSocket() const;
     void OnAccept();
+    void SetStatusText(const QString& strText) override;
+    // What Connect To's OK leads to, from the dialog's checked fields.
+    void ConnectTo(const CConnectDlg& dlg);
+    // A start at once; false when it neither waits nor plays.
+    bool StartNetworkAtOnce(const NetworkStart& start);
 
     CLocalPartner m_localPartner;
     CComputerPartner m_computerPartner{*this, m_deferral};

@@ -56,7 +56,7 @@ bool AwaitLookUp(CWaitReplyDlg::Wait nWait,
 
 } // namespace
 
-int CChessDoc::SetupNetwork(int bAcceptor)
+int CChessDoc::SetupNetwork(int bAcceptor, const QString& strListenAddress)
 {
     // A set-up that cannot be made: the acceptor is told why it cannot listen, the connector
     // that it cannot connect.
@@ -83,6 +83,13 @@ int CChessDoc::SetupNetwork(int bAcceptor)
     // Given up by the user, who knows why.
     if (!bFound)
         return 0;
+    if (!strListenAddress.isEmpty()) {
+        identity.strIPAddress = NetworkModule()->ParseIPv4(strListenAddress);
+        if (identity.strIPAddress.isEmpty())
+            return fail(QCoreApplication::translate("CChessDoc", "\"%1\" is not an IPv4 address")
+                            .arg(strListenAddress)
+                            .toStdString());
+    }
     // Without an address of its own this copy can neither listen nor be found.
     if (identity.strIPAddress.isEmpty())
         return fail(
@@ -109,6 +116,11 @@ void CChessDoc::OnConnectTo()
     CConnectDlg dlg;
     if (dlg.DoModal() != ids::IDOK)
         return;
+    ConnectTo(dlg);
+}
+
+void CChessDoc::ConnectTo(const CConnectDlg& dlg)
+{
     // Only a connector's fresh socket connects: never one that is playing or was closed,
     // and never on behalf of another role.
     if (m_bLocal || m_bAcceptor || !m_connector.IsReady()) {
@@ -137,6 +149,38 @@ void CChessDoc::OnConnectTo()
         return;
     }
     m_connector.ConnectAndStart(strAddress, dlg.m_nPort & 0xFFFF);
+}
+
+void CChessDoc::StartAtOnce(NetworkStart start)
+{
+    m_startAtOnce = std::move(start);
+}
+
+bool CChessDoc::StartNetworkAtOnce(const NetworkStart& start)
+{
+    // The port, and the partner's address, pass Connect To's own checks; an acceptor given no
+    // port keeps its own.
+    CConnectDlg dlg;
+    const bool bByIPAddress = start.bAcceptor || !NetworkModule()
+        || !NetworkModule()->ParseIPv4(start.strAddress).isEmpty();
+    const QString strPort = start.strPort.isEmpty() ? QString::number(dlg.m_nPort) : start.strPort;
+    if (!dlg.TakeTyped(start.strAddress, strPort, bByIPAddress))
+        return false;
+    // Then as New Game's network choice.
+    m_bLocal = 0;
+    m_bAcceptor = start.bAcceptor ? 1 : 0;
+    if (m_bAcceptor && !start.strPort.isEmpty())
+        m_nPort = dlg.m_nPort;
+    SetupNetwork(m_bAcceptor, m_bAcceptor ? start.strAddress : QString());
+    UpdateAccepting();
+    if (!m_bNetReady) {
+        AfxMessageBox(ids::IDP_LOCAL_ONLY);
+        return false;
+    }
+    if (m_bAcceptor)
+        return true;
+    ConnectTo(dlg);
+    return m_pGame != nullptr;
 }
 
 void CChessDoc::OnNetworkConfig()
@@ -200,6 +244,12 @@ void CChessDoc::OnAccept()
         RunWhenGameIdle([this] { m_acceptor.AcceptPartner(); });
     else
         UpdateAccepting();
+}
+
+void CChessDoc::SetStatusText(const QString& strText)
+{
+    if (m_pView)
+        m_pView->SetMessageText(strText.toStdString());
 }
 
 void CChessDoc::StartNetworkGame()

@@ -82,7 +82,7 @@ void CComputerPartner::MoveNow()
 
 bool CComputerPartner::AskHint()
 {
-    const CChessGame* pGame = m_host.GetGame();
+    const CChessGame* pGame = m_host.GameInProgress();
     if (!pGame || pGame->m_bGameOver || m_search != Search::None)
         return false;
     CEngineProcess& engine = Engine();
@@ -113,6 +113,13 @@ void CComputerPartner::TellOurMove(const MoveCoords&)
     ThinkWhenIdle();
 }
 
+void CComputerPartner::OnPositionReset()
+{
+    Forget();
+    m_bPlaying = 1;
+    ThinkWhenIdle();
+}
+
 void CComputerPartner::ThinkWhenIdle()
 {
     // Held while the move that passed the turn is still being made: a move that ended the game
@@ -122,7 +129,7 @@ void CComputerPartner::ThinkWhenIdle()
 
 void CComputerPartner::Think()
 {
-    const CChessGame* pGame = m_host.GetGame();
+    const CChessGame* pGame = m_host.GameInProgress();
     if (!m_bPlaying || !pGame || pGame->m_bGameOver || pGame->m_nSideToMove != kFarSide
         || m_search == Search::Move)
         return;
@@ -168,7 +175,7 @@ void CComputerPartner::OnMoveChosen(const MoveCoords& redFrame)
         m_host.OnHintFound(redFrame);
         return;
     }
-    const CChessGame* pGame = m_host.GetGame();
+    const CChessGame* pGame = m_host.GameInProgress();
     if (!pGame)
         return;
     // The computer plays the far side: black when the player is red.

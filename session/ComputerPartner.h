@@ -17,8 +17,9 @@ class CGameRecord;
 class IComputerHost : public IPartnerHost
 {
 public:
-    // The game as it stands, or null while none runs, and the moves that led there.
-    virtual const CChessGame* GetGame() const = 0;
+    // The game in progress (not a position looked back at), or null while none runs, and the
+    // moves that led there.
+    virtual const CChessGame* GameInProgress() const = 0;
     virtual const CGameRecord& GetRecord() const = 0;
     // The computer thinks, about its move or a hint: `nDepth` is the depth it has reached, 0
     // before its first report; kNotThinking once it no longer thinks.
@@ -87,6 +88,11 @@ public:
     // The player's move was made: the computer thinks about its answer once the document is
     // idle, when the game goes on.
     void TellOurMove(const MoveCoords& move) override;
+    // Its reply goes back with the player's move.
+    bool AllowsTakeBack() const override { return true; }
+    // Moves were taken back or replayed (also into a game that had ended): what it was
+    // thinking about is forgotten, and it plays on from the new position when it is its turn.
+    void OnPositionReset() override;
 
 private:
     enum class Search

@@ -23,6 +23,8 @@ public:
 
     bool IsPartnersTurn(int nSideToMove) const override;
     void TellOurMove(const MoveCoords& move) override;
+    bool AllowsTakeBack() const override { return false; }
+    void OnPositionReset() override { }
 
     // Takes what has arrived and tells the host each whole message in turn, while the
     // connection it came on is still the current one.

@@ -16,6 +16,14 @@ public:
     // Our move from `move`'s first point to its second, in our own frame, just made on our
     // board; told before our views follow it.
     virtual void TellOurMove(const MoveCoords& move) = 0;
+    // Whether moves may be taken back and replayed (Undo, Redo); over the network never, as
+    // the messages have no way to ask. One Undo takes back our last move and every move of
+    // the partner's after it.
+    virtual bool AllowsTakeBack() const = 0;
+    // The position changed without a move being told (a takeback or a replay): whatever the
+    // partner was working out for the old one is dropped, and on its turn it plays from the new
+    // one.
+    virtual void OnPositionReset() = 0;
 
 protected:
     ~IPartner() = default;
@@ -44,4 +52,6 @@ class CLocalPartner final : public IPartner
 public:
     bool IsPartnersTurn(int) const override { return false; }
     void TellOurMove(const MoveCoords&) override { }
+    bool AllowsTakeBack() const override { return true; }
+    void OnPositionReset() override { }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class CGameDeferral;
 class CMoveFramer;
 class INetSocket;
@@ -24,6 +25,8 @@ public:
     virtual void CloseConnection() = 0;
     virtual void EndGame() = 0;
     virtual void OnSocketNotify(const INetSocket* pSocket, int nEvent) = 0;
+    // What the status bar says about the role (translated); empty: nothing.
+    virtual void SetStatusText(const QString& strText) = 0;
 
 protected:
     ~IRoleHost() = default;

@@ -2,6 +2,9 @@
 
 #include "rules/PieceList.h"
 
+#include <cstddef>
+#include <optional>
+
 class CChessGame;
 class CChessPiece;
 class CGameRecord;
@@ -33,8 +36,18 @@ public:
     virtual CChessPiece* GetNextPiece(POSITION& pos) const = 0;
     // The game as it stands, for the board's aids to read; null while no game runs.
     virtual const CChessGame* GetGame() const = 0;
-    // The moves of the game now running, or of the last one until the next starts.
+    // The moves of the game now running, or of the last one (or the one opened) until the next
+    // starts.
     virtual const CGameRecord& GetRecord() const = 0;
+    // Looking back: the board shows the position after the first GetShownMove() moves of the
+    // record, read-only, instead of the present one; none while it shows the present. While it
+    // does, GetGame and the piece walk are of that position, and a press on the board of a game
+    // in progress brings the present back (ShowPresent). A game in progress goes on meanwhile.
+    virtual std::optional<std::size_t> GetShownMove() const = 0;
+    // Shows the position after `nMoves` moves (at most the record's); the last move of a game in
+    // progress is its present. Only the squares that differ are repainted.
+    virtual void ShowMove(std::size_t nMoves) = 0;
+    virtual void ShowPresent() = 0;
     // Listeners are told in the order they were added; a listener removes itself before it goes.
     virtual void AddRecordListener(IRecordListener* pListener) = 0;
     virtual void RemoveRecordListener(IRecordListener* pListener) = 0;

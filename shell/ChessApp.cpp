@@ -1,6 +1,7 @@
 #include "ChessApp.h"
 
 #include "AboutDlg.h"
+#include "GameFileStore.h"
 #include "MainFrame.h"
 #include "ViewAids.h"
 #include "engine/EngineLevels.h"
@@ -11,9 +12,11 @@
 #include "view/ChessView.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <utility>
 
 CChessApp::CChessApp(int nPort)
     : m_nPort(nPort)
@@ -55,7 +58,7 @@ void CChessApp::OnFileNew()
     // The view's first update runs the New Game dialog; then the frame, which at start-up is
     // still hidden so that the dialog comes first, sizes and centres itself around the board.
     m_pView->OnInitialUpdate();
-    m_pMainWnd->PlaceForBoard(m_pView->Geometry());
+    m_pMainWnd->PlaceForBoard(m_pView->FrameGeometry());
     if (bStartUp) {
         // Showing builds the frame's menus and status bar, only now so that the dialog does not
         // wait for them.
@@ -88,6 +91,8 @@ void CChessApp::UpdateFrameTitle()
 void CChessApp::CreateDocumentFrame()
 {
     m_pDocument = std::make_unique<CChessDoc>(m_nPort);
+    if (m_startAtOnce)
+        m_pDocument->StartAtOnce(*std::exchange(m_startAtOnce, std::nullopt));
     m_pMainWnd = std::make_unique<CMainFrame>();
     m_pView = new CChessView(m_pDocument.get(), &m_bBeep, m_pMainWnd.get());
     m_pMainWnd->setCentralWidget(m_pView);
@@ -120,10 +125,33 @@ void CChessApp::RegisterCommands()
             [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateMoveNow()); }});
     frame.SetCommandHandler(ids::ID_HINT,
         {[&doc] { doc.OnHint(); }, [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.OnUpdateHint()); }});
+    frame.SetCommandHandler(
+        ids::ID_FILE_OPEN, {[this, &doc] { doc.RunCommand([this] { OnFileOpen(); }); }, {}});
+    frame.SetCommandHandler(ids::ID_GAME_CONTINUE,
+        {[&doc] { doc.ContinueFromHere(); },
+            [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanContinueFromHere()); }});
+    frame.SetCommandHandler(ids::ID_EDIT_UNDO,
+        {[&doc] { doc.Undo(); }, [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanUndo()); }});
+    frame.SetCommandHandler(ids::ID_EDIT_REDO,
+        {[&doc] { doc.Redo(); }, [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanRedo()); }});
     frame.SetCommandHandler(ids::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
     frame.SetCommandHandler(ids::ID_APP_ABOUT, {[this] { OnAppAbout(); }, {}});
     frame.SetCommandHandler(ids::ID_OPTION_BEEP,
         {[this] { OnOptionBeep(); }, [this](CCmdUI& cmdUI) { OnUpdateOptionBeep(cmdUI); }});
+}
+
+void CChessApp::OnFileOpen()
+{
+    if (!m_pDocument->MayReplaceGame())
+        return;
+    const QString strPath = ChooseOpenPath(m_pMainWnd.get());
+    if (strPath.isEmpty())
+        return;
+    std::optional<CGameRecord> record = LoadGameFile(strPath);
+    if (!record)
+        return;
+    m_pDocument->OpenRecord(std::move(*record));
+    m_pMainWnd->OnUpdateFrameTitle(QFileInfo(strPath).fileName());
 }
 
 void CChessApp::OnAppAbout()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <optional>
 
 class CChessView;
 class CMainFrame;
@@ -30,6 +31,9 @@ public:
     // caption. Returns 1 whatever the dialog's outcome: the program then runs until the frame is
     // closed.
     int InitInstance();
+    // Before InitInstance: the first game is `start`, begun at once, instead of the New Game
+    // dialog (which opens only when it cannot begin).
+    void StartAtOnce(NetworkStart start) { m_startAtOnce = std::move(start); }
 
     // Game > New Game, Ctrl+N: at start-up creates the document, frame and view; later
     // reuses them (the quit question when a game runs, then the New Game dialog).
@@ -40,6 +44,9 @@ public:
     // The caption names the opponent: the computer and its level while it is the document's
     // partner, else the untitled document.
     void UpdateFrameTitle();
+    // Game > Open, Ctrl+O: the quit question while a game runs, the file, then its game in the
+    // move list at its last position; a file refused changes nothing.
+    void OnFileOpen();
     // Help > About: the About box, modal over the frame.
     void OnAppAbout();
     // Game > Exit: closes the frame at once, asking nothing.
@@ -59,4 +66,5 @@ private:
     void RegisterCommands();
 
     const int m_nPort;
+    std::optional<NetworkStart> m_startAtOnce;
 };

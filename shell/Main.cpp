@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <array>
+#include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +28,58 @@ struct CCommandLine
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption wait = Add({QStringLiteral("wait")},
+        QCoreApplication::translate("main",
+            "Wait for a partner at once, on this machine's address or on the ADDRESS given after "
+            "the options."));
+    const QCommandLineOption connect = Add({QStringLiteral("connect")},
+        QCoreApplication::translate(
+            "main", "Connect to the partner waiting on HOST (a name or an address) at once."),
+        QCoreApplication::translate("main", "HOST"));
+    const QCommandLineOption port = Add({QStringLiteral("port")},
+        QCoreApplication::translate(
+            "main", "The port to wait on or to connect to, with --wait or --connect (4000)."),
+        QCoreApplication::translate("main", "N"));
+
+private:
+    QCommandLineOption Add(
+        const QStringList& names, const QString& strDescription, const QString& strValue = {})
+    {
+        QCommandLineOption option(names, strDescription, strValue);
+        parser.addOption(option);
+        return option;
+    }
 };
+
+// Why the options for a game begun at once do not go together; empty when they do.
+QString StartProblem(const CCommandLine& commandLine)
+{
+    const QCommandLineParser& parser = commandLine.parser;
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(commandLine.wait) && parser.isSet(commandLine.connect))
+        return QCoreApplication::translate("main", "--wait and --connect cannot be used together.");
+    if (parser.isSet(commandLine.port) && !parser.isSet(commandLine.wait)
+        && !parser.isSet(commandLine.connect))
+        return QCoreApplication::translate("main", "--port goes with --wait or --connect.");
+    if (positional.size() > (parser.isSet(commandLine.wait) ? 1 : 0))
+        return QCoreApplication::translate("main", "Unexpected argument '%1'.")
+            .arg(positional.back());
+    return {};
+}
+
+// The game the options ask to begin at once; none when they ask for none.
+std::optional<NetworkStart> StartOf(const CCommandLine& commandLine)
+{
+    const QCommandLineParser& parser = commandLine.parser;
+    if (!parser.isSet(commandLine.wait) && !parser.isSet(commandLine.connect))
+        return std::nullopt;
+    NetworkStart start;
+    start.bAcceptor = parser.isSet(commandLine.wait);
+    start.strAddress = start.bAcceptor ? parser.positionalArguments().value(0)
+                                       : parser.value(commandLine.connect);
+    start.strPort = parser.value(commandLine.port);
+    return start;
+}
 
 // The options the window system takes out of the arguments when the application is made (Qt's
 // own, and those of its X11 platform), so that the others can be refused before it is asked
@@ -90,6 +143,17 @@ int main(int argc, char** argv)
         CCommandLine().parser.process(app);
         return 0;
     }
+    if (bParsed && !early.parser.isSet(early.version) && !early.parser.isSet(early.help)
+        && !StartProblem(early).isEmpty()) {
+        const QCoreApplication app(argc, argv);
+        InstallTranslations();
+        CCommandLine commandLine;
+        AddQtOptions(commandLine.parser);
+        commandLine.parser.parse(arguments);
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+            qPrintable(StartProblem(commandLine)));
+        return 1;
+    }
     if (!bParsed || early.parser.isSet(early.version) || early.parser.isSet(early.help)) {
         // The usage line names the program as it was started, which takes an application.
         const QCoreApplication app(argc, argv);
@@ -119,6 +183,8 @@ int main(int argc, char** argv)
     commandLine.parser.process(app);
     CStartupProbe probe;
     CChessApp theApp;
+    if (std::optional<NetworkStart> start = StartOf(commandLine))
+        theApp.StartAtOnce(std::move(*start));
     theApp.InitInstance();
     if (probe.m_bFired)
         return 0;

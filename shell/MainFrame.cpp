@@ -36,7 +36,11 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_FILE_NEW,
         QT_TRANSLATE_NOOP("CMainFrame", "&New Game\tCtrl+N")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_PLAY_COMPUTER,
-        QT_TRANSLATE_NOOP("CMainFrame", "Play Against the &Computer…\tCtrl+Shift+N")},
+        QT_TRANSLATE_NOOP("CMainFrame", "&Play Against the Computer…\tCtrl+Shift+N")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_FILE_OPEN,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Open…\tCtrl+O")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_GAME_CONTINUE,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Continue From Here")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_APP_EXIT,
         QT_TRANSLATE_NOOP("CMainFrame", "E&xit")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Network"), ids::ID_NETWORK_CONFIG,
@@ -72,11 +76,18 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
         QT_TRANSLATE_NOOP("CMainFrame", "&Flip Board")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_CLICK_TO_MOVE,
         QT_TRANSLATE_NOOP("CMainFrame", "&Click to Move")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_SEPARATOR, ""},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_BOARD_LABELS,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Board Labels")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_DRAG_THE_PIECE,
+        QT_TRANSLATE_NOOP("CMainFrame", "&Drag the Piece")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"), ids::ID_VIEW_FIT_BOARD_TO_WINDOW,
+        QT_TRANSLATE_NOOP("CMainFrame", "Fit Board to Wi&ndow")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), ids::ID_APP_ABOUT,
         QT_TRANSLATE_NOOP("CMainFrame", "&About chess...")},
 });
 
-// Accelerators 128, in their order. Ctrl+Y, which the Redo item shows, has no entry.
+// Accelerators 128, in their order, and Ctrl+Y, which the Redo item shows.
 struct AccelEntry
 {
     QKeyCombination key;
@@ -99,6 +110,7 @@ constexpr auto kAccelerators = std::to_array<AccelEntry>({
     {Qt::SHIFT | Qt::Key_Insert, ids::ID_EDIT_PASTE},
     {QKeyCombination(Qt::Key_F6), ids::ID_NEXT_PANE},
     {Qt::SHIFT | Qt::Key_F6, ids::ID_PREV_PANE},
+    {Qt::CTRL | Qt::Key_Y, ids::ID_EDIT_REDO},
 });
 
 constexpr std::array kIndicators
@@ -164,7 +176,10 @@ bool CMainFrame::PlaceFrame()
     // it before the window is first shown.
     winId();
     const QRect screen = GetScreenGeometry(this);
-    const QSize outer = FrameSizeFor(m_board);
+    // A board fitted to the frame keeps the whole frame on the screen's work area, status bar
+    // and all; the fixed board's frame is as large as its board, whatever the screen.
+    const QSize outer = m_board.m_bFitted ? FrameSizeFor(m_board).boundedTo(screen.size())
+                                          : FrameSizeFor(m_board);
     // Centred on the screen the frame stands on, from that screen's own corner.
     const int nLeft = CentredEdge(
         screen.x() + screen.width() / 2, outer.width(), screen.x(), screen.x() + screen.width());

@@ -4,6 +4,8 @@
 #include "platform/Screen.h"
 #include "platform/TranslateString.h"
 #include "platform/WindowRect.h"
+#include "rules/Fen.h"
+#include "rules/GameReplay.h"
 #include "session/ViewDocument.h"
 
 #include <QClipboard>
@@ -12,7 +14,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -54,7 +58,10 @@ CMoveListWnd::CMoveListWnd(IViewDocument& document, QWidget* pFrame)
     // The board keeps the keyboard: the frame's keys go on working when the list opens.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_wndList = new QListWidget(this);
+    // The line of the move shown is selected by the window, never by the user.
     m_wndList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_wndList->viewport()->installEventFilter(this);
+    m_wndList->installEventFilter(this);
     // Every line is one line of text: scrolling to a new move then lays out no other line.
     m_wndList->setUniformItemSizes(true);
     m_wndNotation = new QComboBox(this);
@@ -62,6 +69,7 @@ CMoveListWnd::CMoveListWnd(IViewDocument& document, QWidget* pFrame)
     m_wndNotation->addItem(tr("Coordinate"));
     m_wndCopy = new QPushButton(tr("Copy"), this);
     m_wndSaveAs = new QPushButton(tr("Save As…"), this);
+    m_wndCopyPosition = new QPushButton(tr("Copy Position"), this);
 
     // The notation above the list, the buttons below it: the window stays narrow.
     auto* pButtons = new QHBoxLayout;
@@ -71,6 +79,7 @@ CMoveListWnd::CMoveListWnd(IViewDocument& document, QWidget* pFrame)
     pLayout->addWidget(m_wndNotation);
     pLayout->addWidget(m_wndList, 1);
     pLayout->addLayout(pButtons);
+    pLayout->addWidget(m_wndCopyPosition);
 
     connect(m_wndNotation, &QComboBox::activated, this, [this](int nIndex) {
         SetNotation(nIndex == 1 ? MoveNotation::Coordinate : MoveNotation::Chinese);
@@ -79,6 +88,7 @@ CMoveListWnd::CMoveListWnd(IViewDocument& document, QWidget* pFrame)
     });
     connect(m_wndCopy, &QPushButton::clicked, this, &CMoveListWnd::OnCopy);
     connect(m_wndSaveAs, &QPushButton::clicked, this, &CMoveListWnd::OnSaveAs);
+    connect(m_wndCopyPosition, &QPushButton::clicked, this, &CMoveListWnd::OnCopyPosition);
     resize(kWidth, sizeHint().height());
     m_document.AddRecordListener(this);
 }
@@ -110,7 +120,115 @@ void CMoveListWnd::OnRecordChanged()
         else if (QListWidgetItem* pItem = m_wndList->item(nLine); pItem->text() != strText)
             pItem->setText(strText);
     }
-    m_wndList->scrollToBottom();
+    OnShownMoveChanged();
+    if (!m_document.GetShownMove())
+        m_wndList->scrollToBottom();
+}
+
+void CMoveListWnd::OnShownMoveChanged()
+{
+    const std::optional<std::size_t> shown = m_document.GetShownMove();
+    for (int nLine = 0; nLine < m_wndList->count(); ++nLine) {
+        QListWidgetItem* pItem = m_wndList->item(nLine);
+        const bool bShown = shown && *shown > 0 && nLine == LineOfMove(*shown - 1);
+        // A font change would lay the line out anew; the background alone marks it.
+        pItem->setBackground(bShown ? palette().highlight() : QBrush());
+        pItem->setForeground(bShown ? palette().highlightedText() : QBrush());
+        if (bShown)
+            m_wndList->scrollToItem(pItem);
+    }
+}
+
+std::size_t CMoveListWnd::FirstMoveOfLine(int nLine) const
+{
+    const std::optional<BoardLayout>& start = m_record.GetStart();
+    const std::size_t nBlackFirst = start && !start->bRedToMove ? 1 : 0;
+    return nLine == 0 ? 0 : static_cast<std::size_t>(nLine) * 2 - nBlackFirst;
+}
+
+int CMoveListWnd::LineOfMove(std::size_t nMove) const
+{
+    const std::optional<BoardLayout>& start = m_record.GetStart();
+    const std::size_t nBlackFirst = start && !start->bRedToMove ? 1 : 0;
+    return static_cast<int>((nMove + nBlackFirst) / 2);
+}
+
+std::size_t CMoveListWnd::ShownMoves() const
+{
+    return m_document.GetShownMove().value_or(m_record.GetMoves().size());
+}
+
+void CMoveListWnd::OnListClicked(QPoint point)
+{
+    const QListWidgetItem* pItem = m_wndList->itemAt(point);
+    if (!pItem)
+        return;
+    const int nLine = m_wndList->row(pItem);
+    const std::size_t nMoves = m_record.GetMoves().size();
+    if (nLine >= m_record.GetLineCount()) {
+        m_document.ShowMove(nMoves); // the result: the last position
+        return;
+    }
+    // The line's second move starts after its number and its first move.
+    std::size_t nMove = FirstMoveOfLine(nLine);
+    const bool bBlackAlone = nLine == 0 && nMove == 0 && LineText(0).contains(u"...");
+    if (!bBlackAlone && nMove + 1 < nMoves) {
+        const QString strText = pItem->text();
+        const qsizetype nSecond = strText.lastIndexOf(u' ');
+        const QRect rect = m_wndList->visualItemRect(pItem);
+        const int nTextLeft
+            = rect.left() + m_wndList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        if (nSecond > 0
+            && point.x()
+                >= nTextLeft + m_wndList->fontMetrics().horizontalAdvance(strText.left(nSecond)))
+            ++nMove;
+    }
+    m_document.ShowMove(nMove + 1);
+}
+
+bool CMoveListWnd::OnStepKey(int nKey)
+{
+    const std::size_t nMoves = m_record.GetMoves().size();
+    const std::size_t nShown = ShownMoves();
+    switch (nKey) {
+    case Qt::Key_Home:
+        m_document.ShowMove(0);
+        return true;
+    case Qt::Key_Left:
+        if (nShown > 0)
+            m_document.ShowMove(nShown - 1);
+        return true;
+    case Qt::Key_Right:
+        if (m_document.GetShownMove())
+            m_document.ShowMove(nShown + 1);
+        return true;
+    case Qt::Key_End:
+        m_document.ShowMove(nMoves);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMoveListWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_wndList->viewport() && pEvent->type() == QEvent::MouseButtonPress) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() == Qt::LeftButton)
+            OnListClicked(pMouse->position().toPoint());
+    }
+    if (pWatched == m_wndList && pEvent->type() == QEvent::KeyPress) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if (!(pKey->modifiers() & ~Qt::KeypadModifier) && OnStepKey(pKey->key()))
+            return true;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CMoveListWnd::OnCopyPosition()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(WriteFen(PositionAfter(m_record, ShownMoves()))));
 }
 
 void CMoveListWnd::SetNotation(MoveNotation notation)

@@ -25,6 +25,9 @@ constexpr std::array kAidItems{
     AidItem{ids::ID_VIEW_WARN_OF_ATTACK, &BoardAids::bWarnOfAttack, "WarnOfAttack"},
     AidItem{ids::ID_VIEW_FLIP_BOARD, &BoardAids::bFlipBoard, "FlipBoard"},
     AidItem{ids::ID_VIEW_CLICK_TO_MOVE, &BoardAids::bClickToMove, "ClickToMove"},
+    AidItem{ids::ID_VIEW_BOARD_LABELS, &BoardAids::bBoardLabels, "BoardLabels"},
+    AidItem{ids::ID_VIEW_DRAG_THE_PIECE, &BoardAids::bDragThePiece, "DragThePiece"},
+    AidItem{ids::ID_VIEW_FIT_BOARD_TO_WINDOW, &BoardAids::bFitBoardToWindow, "FitBoardToWindow"},
 };
 
 constexpr const char* kGroup = "View";
@@ -120,6 +123,9 @@ void CViewAids::OnViewAid(int BoardAids::*pbAid)
     BoardAids aids = m_view.GetAids();
     aids.*pbAid = aids.*pbAid ? 0 : 1;
     m_view.SetAids(aids);
+    // The frame takes the fixed board's size again, or as much of it as the screen holds.
+    if (pbAid == &BoardAids::bFitBoardToWindow)
+        m_frame.PlaceForBoard(m_view.FrameGeometry());
     SaveSettings();
 }
 

@@ -9,7 +9,8 @@ class CChessView;
 class CMainFrame;
 class CMoveListWnd;
 
-// The View menu's items after Status Bar: Move List and the five playing aids. Each is a
+// The View menu's items after Status Bar: Move List, the five playing aids and the three items
+// of the board's look (Board Labels, Drag the Piece, Fit Board to Window). Each is a
 // checkable item, off until the user turns it on, and kept between runs in the user's
 // settings (with the notation the user chose for the move list, which until then is Chinese
 // where the program speaks Chinese and coordinates under English); they are read when the

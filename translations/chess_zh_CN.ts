@@ -21,6 +21,24 @@
     </message>
 </context>
 <context>
+    <name>CAcceptor</name>
+    <message>
+        <source>Waiting for a partner: others on this network can see this machine as &quot;%1&quot;.</source>
+        <translation>正在等待对手：本网络上的其他人可以看到本机为“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>CBoardPainter</name>
+    <message>
+        <source>楚河</source>
+        <translation>楚河</translation>
+    </message>
+    <message>
+        <source>汉界</source>
+        <translation>汉界</translation>
+    </message>
+</context>
+<context>
     <name>CChessApp</name>
     <message>
         <source>Against the Computer (%1)</source>
@@ -36,6 +54,10 @@
     <message>
         <source>the host name &quot;%1&quot; has no IPv4 address</source>
         <translation>主机名“%1”没有 IPv4 地址</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 address</source>
+        <translation>“%1”不是 IPv4 地址</translation>
     </message>
 </context>
 <context>
@@ -120,6 +142,11 @@
         <translation>%1，%2</translation>
     </message>
     <message>
+        <source>Taken back: %1</source>
+        <extracomment>The moves just taken back, as the move list writes them, the last one first.</extracomment>
+        <translation>悔棋：%1</translation>
+    </message>
+    <message>
         <source>Hint: %1</source>
         <translation>提示：%1</translation>
     </message>
@@ -199,6 +226,14 @@
     <message>
         <source>IP Address</source>
         <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Players on this network:</source>
+        <translation>本网络上的玩家：</translation>
+    </message>
+    <message>
+        <source>Automatic search is unavailable; type the address.</source>
+        <translation>无法自动搜索，请输入地址。</translation>
     </message>
 </context>
 <context>
@@ -288,8 +323,28 @@
         <translation>关于 chess(&amp;A)...</translation>
     </message>
     <message>
-        <source>Play Against the &amp;Computer…	Ctrl+Shift+N</source>
-        <translation>人机对弈(&amp;C)…	Ctrl+Shift+N</translation>
+        <source>&amp;Board Labels</source>
+        <translation>棋盘标注(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Drag the Piece</source>
+        <translation>拖动棋子(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Fit Board to Wi&amp;ndow</source>
+        <translation>棋盘随窗口缩放(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…	Ctrl+O</source>
+        <translation>打开(&amp;O)…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Continue From Here</source>
+        <translation>从此处继续(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Against the Computer…	Ctrl+Shift+N</source>
+        <translation>人机对弈(&amp;P)…	Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>Move &amp;Now</source>
@@ -329,6 +384,10 @@
     <message>
         <source>Save As…</source>
         <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>Copy Position</source>
+        <translation>复制局面</translation>
     </message>
 </context>
 <context>
@@ -490,6 +549,85 @@
     <message>
         <source>The computer is thinking… (depth %1)</source>
         <translation>电脑正在思考…（深度 %1）</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileStore</name>
+    <message>
+        <source>Move %1 of the game file could not be read: %2</source>
+        <translation>无法读取棋谱文件的第 %1 步：%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, too large for a game file.</source>
+        <translation>文件大于 1 MiB，作为棋谱文件太大。</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>该文件不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>The file is not a game file.</source>
+        <translation>该文件不是棋谱文件。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the game file could not be read: %2</source>
+        <translation>无法读取棋谱文件的第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>The start position of the game file could not be read: %1</source>
+        <translation>无法读取棋谱文件的起始局面：%1</translation>
+    </message>
+    <message>
+        <source>The game file ends before its game does.</source>
+        <translation>棋谱文件在对局结束之前就结束了。</translation>
+    </message>
+    <message>
+        <source>The result of the game file does not match its moves: %1</source>
+        <translation>棋谱文件的结果与其着法不符：%1</translation>
+    </message>
+    <message>
+        <source>The board of the position could not be read.</source>
+        <translation>无法读取局面的棋盘。</translation>
+    </message>
+    <message>
+        <source>The side to move of the position could not be read.</source>
+        <translation>无法读取局面的走棋方。</translation>
+    </message>
+    <message>
+        <source>The fields after the side to move could not be read.</source>
+        <translation>无法读取走棋方之后的字段。</translation>
+    </message>
+    <message>
+        <source>A piece stands off the board.</source>
+        <translation>有棋子在棋盘之外。</translation>
+    </message>
+    <message>
+        <source>Two pieces stand on one point.</source>
+        <translation>两个棋子在同一点上。</translation>
+    </message>
+    <message>
+        <source>Each side must have one general.</source>
+        <translation>每方必须有一个将帅。</translation>
+    </message>
+    <message>
+        <source>A side has more pieces of one kind than it starts with.</source>
+        <translation>一方某种棋子多于开局时的数目。</translation>
+    </message>
+    <message>
+        <source>A piece stands on a point its moves can never reach.</source>
+        <translation>有棋子位于其走法永远到不了的点上。</translation>
+    </message>
+    <message>
+        <source>The generals face each other on an open file.</source>
+        <translation>将帅在同一直线上对面，中间无子。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Game Files (*.pgn);;All Files (*)</source>
+        <translation>棋谱文件 (*.pgn);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -718,6 +856,46 @@ Toggle StatusBar</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
     </message>
     <message>
+        <source>Number the files along each side&apos;s edge and name the river
+Board Labels</source>
+        <translation>在双方底线外标出纵线数字，并在河界写上楚河汉界
+棋盘标注</translation>
+    </message>
+    <message>
+        <source>Let the dragged piece follow the mouse
+Drag the Piece</source>
+        <translation>拖动时棋子跟随鼠标移动
+拖动棋子</translation>
+    </message>
+    <message>
+        <source>Scale the board to the window, which can then be resized
+Fit Board to Window</source>
+        <translation>窗口可调整大小，棋盘随窗口缩放
+棋盘随窗口缩放</translation>
+    </message>
+    <message>
+        <source>Play on from the position shown
+Continue From Here</source>
+        <translation>从所显示的局面继续对局
+从此处继续</translation>
+    </message>
+    <message>
+        <source>Open a saved game
+Open</source>
+        <translation>打开保存的棋谱
+打开</translation>
+    </message>
+    <message>
+        <source>Showing move %1 of %2</source>
+        <translation>正在显示第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Could not open %1.
+%2</source>
+        <translation>无法打开 %1。
+%2</translation>
+    </message>
+    <message>
         <source>Play a game against the computer
 Play Against the Computer</source>
         <translation>与电脑下一局棋
@@ -751,6 +929,41 @@ Hint</source>
     <message>
         <source>Copyright (C) 2026</source>
         <translation>版权所有 (C) 2026</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Wait for a partner at once, on this machine&apos;s address or on the ADDRESS given after the options.</source>
+        <translation>立即等待对手连接，使用本机地址或选项后给出的 ADDRESS。</translation>
+    </message>
+    <message>
+        <source>Connect to the partner waiting on HOST (a name or an address) at once.</source>
+        <translation>立即连接到在 HOST（主机名或地址）上等待的对手。</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
+    </message>
+    <message>
+        <source>The port to wait on or to connect to, with --wait or --connect (4000).</source>
+        <translation>与 --wait 或 --connect 一起使用：等待或连接的端口（4000）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--wait and --connect cannot be used together.</source>
+        <translation>--wait 和 --connect 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--port goes with --wait or --connect.</source>
+        <translation>--port 须与 --wait 或 --connect 一起使用。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
     </message>
 </context>
 </TS>

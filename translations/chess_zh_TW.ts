@@ -21,6 +21,24 @@
     </message>
 </context>
 <context>
+    <name>CAcceptor</name>
+    <message>
+        <source>Waiting for a partner: others on this network can see this machine as &quot;%1&quot;.</source>
+        <translation>正在等待對手：本網路上的其他人可以看到本機為「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>CBoardPainter</name>
+    <message>
+        <source>楚河</source>
+        <translation>楚河</translation>
+    </message>
+    <message>
+        <source>汉界</source>
+        <translation>漢界</translation>
+    </message>
+</context>
+<context>
     <name>CChessApp</name>
     <message>
         <source>Against the Computer (%1)</source>
@@ -36,6 +54,10 @@
     <message>
         <source>the host name &quot;%1&quot; has no IPv4 address</source>
         <translation>主機名稱「%1」沒有 IPv4 位址</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IPv4 address</source>
+        <translation>「%1」不是 IPv4 位址</translation>
     </message>
 </context>
 <context>
@@ -120,6 +142,11 @@
         <translation>%1，%2</translation>
     </message>
     <message>
+        <source>Taken back: %1</source>
+        <extracomment>The moves just taken back, as the move list writes them, the last one first.</extracomment>
+        <translation>悔棋：%1</translation>
+    </message>
+    <message>
         <source>Hint: %1</source>
         <translation>提示：%1</translation>
     </message>
@@ -199,6 +226,14 @@
     <message>
         <source>IP Address</source>
         <translation>IP 位址</translation>
+    </message>
+    <message>
+        <source>Players on this network:</source>
+        <translation>本網路上的玩家：</translation>
+    </message>
+    <message>
+        <source>Automatic search is unavailable; type the address.</source>
+        <translation>無法自動搜尋，請輸入位址。</translation>
     </message>
 </context>
 <context>
@@ -288,8 +323,28 @@
         <translation>關於 chess(&amp;A)...</translation>
     </message>
     <message>
-        <source>Play Against the &amp;Computer…	Ctrl+Shift+N</source>
-        <translation>人機對弈(&amp;C)…	Ctrl+Shift+N</translation>
+        <source>&amp;Board Labels</source>
+        <translation>棋盤標注(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Drag the Piece</source>
+        <translation>拖動棋子(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Fit Board to Wi&amp;ndow</source>
+        <translation>棋盤隨視窗縮放(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…	Ctrl+O</source>
+        <translation>開啟(&amp;O)…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Continue From Here</source>
+        <translation>從此處繼續(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Against the Computer…	Ctrl+Shift+N</source>
+        <translation>人機對弈(&amp;P)…	Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>Move &amp;Now</source>
@@ -329,6 +384,10 @@
     <message>
         <source>Save As…</source>
         <translation>另存新檔…</translation>
+    </message>
+    <message>
+        <source>Copy Position</source>
+        <translation>複製局面</translation>
     </message>
 </context>
 <context>
@@ -490,6 +549,85 @@
     <message>
         <source>The computer is thinking… (depth %1)</source>
         <translation>電腦正在思考…（深度 %1）</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileStore</name>
+    <message>
+        <source>Move %1 of the game file could not be read: %2</source>
+        <translation>無法讀取棋譜檔案的第 %1 步：%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, too large for a game file.</source>
+        <translation>檔案大於 1 MiB，作為棋譜檔案太大。</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>該檔案不是 UTF-8 文字。</translation>
+    </message>
+    <message>
+        <source>The file is not a game file.</source>
+        <translation>該檔案不是棋譜檔案。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the game file could not be read: %2</source>
+        <translation>無法讀取棋譜檔案的第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>The start position of the game file could not be read: %1</source>
+        <translation>無法讀取棋譜檔案的起始局面：%1</translation>
+    </message>
+    <message>
+        <source>The game file ends before its game does.</source>
+        <translation>棋譜檔案在對局結束之前就結束了。</translation>
+    </message>
+    <message>
+        <source>The result of the game file does not match its moves: %1</source>
+        <translation>棋譜檔案的結果與其著法不符：%1</translation>
+    </message>
+    <message>
+        <source>The board of the position could not be read.</source>
+        <translation>無法讀取局面的棋盤。</translation>
+    </message>
+    <message>
+        <source>The side to move of the position could not be read.</source>
+        <translation>無法讀取局面的走棋方。</translation>
+    </message>
+    <message>
+        <source>The fields after the side to move could not be read.</source>
+        <translation>無法讀取走棋方之後的欄位。</translation>
+    </message>
+    <message>
+        <source>A piece stands off the board.</source>
+        <translation>有棋子在棋盤之外。</translation>
+    </message>
+    <message>
+        <source>Two pieces stand on one point.</source>
+        <translation>兩個棋子在同一點上。</translation>
+    </message>
+    <message>
+        <source>Each side must have one general.</source>
+        <translation>每方必須有一個將帥。</translation>
+    </message>
+    <message>
+        <source>A side has more pieces of one kind than it starts with.</source>
+        <translation>一方某種棋子多於開局時的數目。</translation>
+    </message>
+    <message>
+        <source>A piece stands on a point its moves can never reach.</source>
+        <translation>有棋子位於其走法永遠到不了的點上。</translation>
+    </message>
+    <message>
+        <source>The generals face each other on an open file.</source>
+        <translation>將帥在同一直線上對面，中間無子。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Game Files (*.pgn);;All Files (*)</source>
+        <translation>棋譜檔案 (*.pgn);;所有檔案 (*)</translation>
     </message>
 </context>
 <context>
@@ -718,6 +856,46 @@ Toggle StatusBar</source>
         <translation>請輸入 %1 到 %2 之間的整數。</translation>
     </message>
     <message>
+        <source>Number the files along each side&apos;s edge and name the river
+Board Labels</source>
+        <translation>在雙方底線外標出縱線數字，並在河界寫上楚河漢界
+棋盤標注</translation>
+    </message>
+    <message>
+        <source>Let the dragged piece follow the mouse
+Drag the Piece</source>
+        <translation>拖動時棋子跟隨滑鼠移動
+拖動棋子</translation>
+    </message>
+    <message>
+        <source>Scale the board to the window, which can then be resized
+Fit Board to Window</source>
+        <translation>視窗可調整大小，棋盤隨視窗縮放
+棋盤隨視窗縮放</translation>
+    </message>
+    <message>
+        <source>Play on from the position shown
+Continue From Here</source>
+        <translation>從所顯示的局面繼續對局
+從此處繼續</translation>
+    </message>
+    <message>
+        <source>Open a saved game
+Open</source>
+        <translation>開啟儲存的棋譜
+開啟</translation>
+    </message>
+    <message>
+        <source>Showing move %1 of %2</source>
+        <translation>正在顯示第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Could not open %1.
+%2</source>
+        <translation>無法開啟 %1。
+%2</translation>
+    </message>
+    <message>
         <source>Play a game against the computer
 Play Against the Computer</source>
         <translation>與電腦下一局棋
@@ -751,6 +929,41 @@ Hint</source>
     <message>
         <source>Copyright (C) 2026</source>
         <translation>版權所有 (C) 2026</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Wait for a partner at once, on this machine&apos;s address or on the ADDRESS given after the options.</source>
+        <translation>立即等待對手連線，使用本機位址或選項後給出的 ADDRESS。</translation>
+    </message>
+    <message>
+        <source>Connect to the partner waiting on HOST (a name or an address) at once.</source>
+        <translation>立即連線到在 HOST（主機名稱或位址）上等待的對手。</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
+    </message>
+    <message>
+        <source>The port to wait on or to connect to, with --wait or --connect (4000).</source>
+        <translation>與 --wait 或 --connect 一起使用：等待或連線的連接埠（4000）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--wait and --connect cannot be used together.</source>
+        <translation>--wait 和 --connect 不能同時使用。</translation>
+    </message>
+    <message>
+        <source>--port goes with --wait or --connect.</source>
+        <translation>--port 須與 --wait 或 --connect 一起使用。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的參數「%1」。</translation>
     </message>
 </context>
 </TS>

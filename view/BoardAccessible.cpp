@@ -224,6 +224,12 @@ QString DescribeMove(const QString& strMove, int bWinsForRed, int bWins)
         .arg(strMove, TranslateString(bWinsForRed ? ids::IDP_RED_WINS : ids::IDP_BLACK_WINS));
 }
 
+QString DescribeTakeBack(const QString& strMoves)
+{
+    //: The moves just taken back, as the move list writes them, the last one first.
+    return QCoreApplication::translate("CChessView", "Taken back: %1").arg(strMoves);
+}
+
 void CBoardNews::Tell(const QString& strText)
 {
     m_strText = strText;

@@ -32,6 +32,8 @@ QString DescribeClock(int bRed, const QString& strTime, int bRunning);
 // The news of a move for assistive technology: the move as written in the move list, and for
 // the move that took a general the winner's message after it.
 QString DescribeMove(const QString& strMove, int bWinsForRed, int bWins);
+// What assistive technology is told of moves taken back: "Taken back: 马8进7 炮二平五".
+QString DescribeTakeBack(const QString& strMoves);
 
 // A place on the board for news that assistive technology reads out when it comes, without
 // taking the user's attention from the point they are on (a polite live region, as on a web

@@ -5,6 +5,7 @@
 #include "rules/GameRecord.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -14,18 +15,20 @@ void Mark(AidMarks& marks, int x, int y, AidMark mark)
 }
 
 // Four corners of the piece-sized square around `centre`, each an L of two short bars.
-void DrawBrackets(QPainter& painter, QPoint centre, QRgb colour)
+void DrawBrackets(QPainter& painter, QPoint centre, QRgb colour, int s)
 {
-    constexpr int s = CChessPiece::GetImageSize();
+    constexpr int nBase = CChessPiece::GetImageSize();
+    const int nArm = std::max(1, kBracketArm * s / nBase);
+    const int nWidth = std::max(1, kBracketWidth * s / nBase);
     const QRect square(centre.x() - s / 2, centre.y() - s / 2, s, s);
     const QColor color = QColor::fromRgb(colour);
-    for (const int nLeft : {square.left(), square.right() + 1 - kBracketArm}) {
-        for (const int nTop : {square.top(), square.bottom() + 1 - kBracketWidth})
-            painter.fillRect(nLeft, nTop, kBracketArm, kBracketWidth, color);
+    for (const int nLeft : {square.left(), square.right() + 1 - nArm}) {
+        for (const int nTop : {square.top(), square.bottom() + 1 - nWidth})
+            painter.fillRect(nLeft, nTop, nArm, nWidth, color);
     }
-    for (const int nLeft : {square.left(), square.right() + 1 - kBracketWidth}) {
-        for (const int nTop : {square.top(), square.bottom() + 1 - kBracketArm})
-            painter.fillRect(nLeft, nTop, kBracketWidth, kBracketArm, color);
+    for (const int nLeft : {square.left(), square.right() + 1 - nWidth}) {
+        for (const int nTop : {square.top(), square.bottom() + 1 - nArm})
+            painter.fillRect(nLeft, nTop, nWidth, nArm, color);
     }
 }
 
@@ -84,24 +87,24 @@ int AttackWarning(const BoardAids& aids, const CChessGame* pGame)
     return pGeneral->m_bRed ? ids::IDS_RED_GENERAL_ATTACKED : ids::IDS_BLACK_GENERAL_ATTACKED;
 }
 
-void DrawAidMarks(QPainter& painter, QPoint centre, std::uint8_t nMarks)
+void DrawAidMarks(QPainter& painter, QPoint centre, std::uint8_t nMarks, int nSize)
 {
+    const int nDot = std::max(3, kTargetDot * nSize / CChessPiece::GetImageSize());
     // Where two marks meet on one point, the later one shows: the piece in hand above all.
     if (nMarks & kMarkLastMove)
-        DrawBrackets(painter, centre, kLastMoveColour);
+        DrawBrackets(painter, centre, kLastMoveColour, nSize);
     if (nMarks & kMarkAttacked)
-        DrawBrackets(painter, centre, kAttackedColour);
+        DrawBrackets(painter, centre, kAttackedColour, nSize);
     if (nMarks & kMarkHint)
-        DrawBrackets(painter, centre, kHintColour);
+        DrawBrackets(painter, centre, kHintColour, nSize);
     if (nMarks & kMarkSelected)
-        DrawBrackets(painter, centre, kSelectedColour);
+        DrawBrackets(painter, centre, kSelectedColour, nSize);
     if (nMarks & kMarkTarget) {
         painter.save();
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgb(kTargetColour));
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.drawEllipse(QRect(
-            centre.x() - kTargetDot / 2, centre.y() - kTargetDot / 2, kTargetDot, kTargetDot));
+        painter.drawEllipse(QRect(centre.x() - nDot / 2, centre.y() - nDot / 2, nDot, nDot));
         painter.restore();
     }
 }

@@ -19,6 +19,9 @@ struct BoardAids
     int bWarnOfAttack = 0; // a word in the status bar when the side to move's general may be taken
     int bFlipBoard = 0; // the board turned half a turn
     int bClickToMove = 0; // a press where the picked-up piece may go moves it there
+    int bBoardLabels = 0; // the files' numbers along each side's edge, the river's words
+    int bDragThePiece = 0; // the piece's picture follows the mouse during a drag
+    int bFitBoardToWindow = 0; // the board scales to the room the frame gives it
 
     bool operator==(const BoardAids&) const = default;
 };
@@ -53,10 +56,10 @@ const CChessPiece* AttackedGeneral(const CChessGame& game);
 // is under attack." or "Black's general is under attack.", or 0 for none.
 int AttackWarning(const BoardAids& aids, const CChessGame* pGame);
 
-// Draws the marks `nMarks` of the point centred on `centre`, all inside the piece-sized square
-// around it: brackets in the square's corners, which a piece's disc leaves free, and a dot on
-// the centre.
-void DrawAidMarks(QPainter& painter, QPoint centre, std::uint8_t nMarks);
+// Draws the marks `nMarks` of the point centred on `centre`, all inside the `nSize`-pixel square
+// of a piece around it: brackets in the square's corners, which a piece's disc leaves free, and
+// a dot on the centre. Marks keep their proportions to the piece at any size.
+void DrawAidMarks(QPainter& painter, QPoint centre, std::uint8_t nMarks, int nSize = 36);
 
 // The colours of the marks.
 inline constexpr QRgb kLastMoveColour = qRgb(0, 64, 255);

@@ -7,6 +7,7 @@
 #include "rules/ChessPiece.h"
 #include "session/ViewDocument.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
@@ -64,10 +65,36 @@ qreal TargetPixelRatio(const QPainter& painter)
     return pTarget->devicePixelRatioF();
 }
 
-// The side in device pixels of a piece cell painted by `painter`: the key of its strip.
-int CellFor(const QPainter& painter)
+// The side in device pixels of a piece cell of `nPieceSize` pixels painted by `painter`: the key
+// of its strip.
+int CellFor(const QPainter& painter, int nPieceSize)
 {
-    return std::max(1, qRound(res::PIECE_CELL * TargetPixelRatio(painter)));
+    return std::max(1, qRound(nPieceSize * TargetPixelRatio(painter)));
+}
+
+// Strips made for sizes a resize has passed are let go once this many are kept.
+constexpr std::size_t kStripsKept = 6;
+
+constexpr QRgb kRedInk = qRgb(255, 0, 0);
+
+// Red's numerals for its files, counted from red's right: index 0 is red's file 一.
+constexpr std::array<const char*, 9> kRedNumerals{
+    "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+// The river's words from red's left to its right; Traditional writes 漢 for 汉.
+constexpr std::array<const char*, 2> kRiverWords{
+    QT_TRANSLATE_NOOP("CBoardPainter", "楚河"), QT_TRANSLATE_NOOP("CBoardPainter", "汉界")};
+
+// Writes `strText` centred in `box`, in a font whose characters fit its height.
+void WriteInBox(QPainter& painter, const QRect& box, const QString& strText, QRgb colour, int nGap)
+{
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, box.height() - 3));
+    if (nGap)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, nGap);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(colour));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, strText);
 }
 
 // Whether the pieces carry Traditional characters: where the move list writes its moves in them,
@@ -217,13 +244,13 @@ void CBoardPainter::DrawMarker(
 void CBoardPainter::DrawAids(
     QPainter& painter, const QRegion& region, const CBoardGeometry& g, const AidMarks& marks)
 {
-    constexpr int s = CChessPiece::GetImageSize();
+    const int s = g.m_nPieceSize;
     for (int x = 0; x < CChessBoard::kFiles; ++x) {
         for (int y = 0; y < CChessBoard::kRanks; ++y) {
             const std::uint8_t nMarks = marks[static_cast<std::size_t>(AidMarkIndex(x, y))];
             const QPoint centre(g.FileToX(x), g.RankToY(y));
             if (nMarks && Meets(region, QRect(centre - QPoint(s / 2, s / 2), QSize(s, s))))
-                DrawAidMarks(painter, centre, nMarks);
+                DrawAidMarks(painter, centre, nMarks, s);
         }
     }
 }
@@ -242,11 +269,14 @@ void CBoardPainter::DrawCursor(QPainter& painter, const QRect& square, bool bHol
     painter.restore();
 }
 
-void CBoardPainter::LoadStrips(const QPainter& painter)
+void CBoardPainter::LoadStrips(const QPainter& painter, int nPieceSize)
 {
-    const int nCell = CellFor(painter);
-    if (m_strips.contains(nCell))
+    const int nCell = CellFor(painter, nPieceSize);
+    const std::pair key(nCell, nPieceSize);
+    if (m_strips.contains(key))
         return;
+    if (m_strips.size() >= kStripsKept)
+        m_strips.clear();
     const bool bTraditional = WritesTraditional();
     if (m_keyedPieces.isNull()) {
         m_bmpPieces = LoadPicture(bTraditional ? res::PIECES_TRADITIONAL : res::PIECES);
@@ -264,19 +294,19 @@ void CBoardPainter::LoadStrips(const QPainter& painter)
     }
     const QImage& source = bDouble ? m_keyedPieces2x : m_keyedPieces;
     QPixmap strip = source.isNull() ? QPixmap() : StripAt(source, nCell);
-    strip.setDevicePixelRatio(qreal(nCell) / res::PIECE_CELL);
-    m_strips.emplace(nCell, std::move(strip));
+    strip.setDevicePixelRatio(qreal(nCell) / nPieceSize);
+    m_strips.emplace(key, std::move(strip));
 }
 
 void CBoardPainter::DrawPieces(QPainter& painter, const QRegion& region, const CBoardGeometry& g,
-    const IViewDocument& document) const
+    const IViewDocument& document, const CChessPiece* pLifted) const
 {
-    constexpr int s = CChessPiece::GetImageSize();
-    const QPixmap& strip = StripFor(painter);
+    const int s = g.m_nPieceSize;
+    const QPixmap& strip = StripFor(painter, s);
     IViewDocument::POSITION pos = document.GetFirstPiecePosition();
     while (pos) {
         const CChessPiece* pPiece = document.GetNextPiece(pos);
-        if (!pPiece)
+        if (!pPiece || pPiece == pLifted)
             continue;
         const QRect cell(g.FileToX(pPiece->m_nX) - s / 2, g.RankToY(pPiece->m_nY) - s / 2, s, s);
         if (Meets(region, cell))
@@ -285,9 +315,72 @@ void CBoardPainter::DrawPieces(QPainter& painter, const QRegion& region, const C
     }
 }
 
-const QPixmap& CBoardPainter::StripFor(const QPainter& painter) const
+void CBoardPainter::DrawPieceAt(QPainter& painter, const QRegion& region, const CBoardGeometry& g,
+    const CChessPiece& piece, QPoint centre) const
 {
-    return m_strips.at(CellFor(painter));
+    const int s = g.m_nPieceSize;
+    const QRect cell(centre - QPoint(s / 2, s / 2), QSize(s, s));
+    if (Meets(region, cell))
+        DrawTransparent(
+            painter, cell.x(), cell.y(), s, s, StripFor(painter, s), s * piece.GetImageIndex(), 0);
+}
+
+const QPixmap& CBoardPainter::StripFor(const QPainter& painter, int nPieceSize) const
+{
+    return m_strips.at({CellFor(painter, nPieceSize), nPieceSize});
+}
+
+QRect CBoardPainter::LabelBox(const CBoardGeometry& g, int x, int nHomeRank)
+{
+    // Outward from the edge of the home rank: down when it is the lower one on the screen.
+    const int nY = g.RankToY(nHomeRank);
+    const bool bLower = nY > g.RankToY(9 - nHomeRank);
+    const int nClear = g.m_nPieceSize - g.m_nPieceSize / 2; // a square's far side, exclusive
+    const int nTop = bLower ? nY + nClear : nY - g.m_nMargin;
+    const int nHeight = g.m_nMargin - (bLower ? nClear : g.m_nPieceSize / 2);
+    return {g.FileToX(x) - g.m_nSpacingX / 2, nTop, g.m_nSpacingX, std::max(0, nHeight)};
+}
+
+std::array<QRect, 2> CBoardPainter::RiverBoxes(const CBoardGeometry& g)
+{
+    // Between the squares of the ranks on the two banks, from the screen's file 1 to 3 and 5
+    // to 7.
+    const CBoardGeometry screen = g.Unturned();
+    const int nTop = screen.RankToY(5) + g.m_nPieceSize - g.m_nPieceSize / 2;
+    const int nBottom = screen.RankToY(4) - g.m_nPieceSize / 2;
+    const int nHeight = std::max(0, nBottom - nTop);
+    return {QRect(screen.FileToX(1), nTop, 2 * g.m_nSpacingX, nHeight),
+        QRect(screen.FileToX(5), nTop, 2 * g.m_nSpacingX, nHeight)};
+}
+
+void CBoardPainter::DrawLabels(
+    QPainter& painter, const QRegion& region, const CBoardGeometry& g, int bNearSideRed)
+{
+    // Too small a box holds no readable character.
+    constexpr int nLeast = 7;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int nRedHome = bNearSideRed ? 0 : 9;
+    for (int x = 0; x < CChessBoard::kFiles; ++x) {
+        // The file in red's frame, counted from red's left.
+        const int nRedFile = bNearSideRed ? x : 8 - x;
+        const QRect red = LabelBox(g, x, nRedHome);
+        if (red.height() >= nLeast && Meets(region, red))
+            WriteInBox(painter, red,
+                QString::fromUtf8(kRedNumerals[static_cast<std::size_t>(8 - nRedFile)]), kRedInk,
+                0);
+        const QRect black = LabelBox(g, x, 9 - nRedHome);
+        if (black.height() >= nLeast && Meets(region, black))
+            WriteInBox(painter, black, QString::number(nRedFile + 1), qRgb(0, 0, 0), 0);
+    }
+    const std::array<QRect, 2> river = RiverBoxes(g);
+    for (std::size_t i = 0; i < river.size(); ++i) {
+        if (river[i].height() >= nLeast && Meets(region, river[i]))
+            WriteInBox(painter, river[i],
+                QCoreApplication::translate("CBoardPainter", kRiverWords[i]), qRgb(0, 0, 0),
+                river[i].height() / 2);
+    }
+    painter.restore();
 }
 
 void CBoardPainter::DrawTransparent(

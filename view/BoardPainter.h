@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
+#include <array>
 #include <map>
+#include <utility>
 
+class CChessPiece;
 class IViewDocument;
 class QPainter;
 
@@ -20,16 +23,30 @@ public:
     // Makes the keyed strip for `painter`'s target once for each density: its cells as many
     // device pixels across as the target gives a piece, so that a paint copies without scaling.
     // Loads the strip its target needs: the pieces in Traditional characters where the move
-    // list writes them so.
-    void LoadStrips(const QPainter& painter);
+    // list writes them so. `nPieceSize` is a piece's side in pixels of the view.
+    void LoadStrips(const QPainter& painter, int nPieceSize = 36);
 
     // The grid, the markers, the frame and the river banks.
     static void DrawBoard(QPainter& painter, const QRegion& region, const CBoardGeometry& g);
-    // The pieces of `document`'s game (LoadStrips has run for `painter`).
+    // The pieces of `document`'s game but `pLifted`, the piece in the mouse's hand (LoadStrips
+    // has run for `painter` and g.m_nPieceSize).
     void DrawPieces(QPainter& painter, const QRegion& region, const CBoardGeometry& g,
-        const IViewDocument& document) const;
+        const IViewDocument& document, const CChessPiece* pLifted = nullptr) const;
+    // The picture of `piece` centred on pixel `centre` (Drag the Piece).
+    void DrawPieceAt(QPainter& painter, const QRegion& region, const CBoardGeometry& g,
+        const CChessPiece& piece, QPoint centre) const;
     static void DrawAids(
         QPainter& painter, const QRegion& region, const CBoardGeometry& g, const AidMarks& marks);
+    // Board Labels: each file's number along the edge of each side, in that side's numerals
+    // and colour as the notation counts them from its own right (red 九 to 一, black 1 to 9,
+    // left to right with red at the bottom), and the river's words; all between the pieces'
+    // squares and the view's edge or the other bank, never on a square.
+    static void DrawLabels(
+        QPainter& painter, const QRegion& region, const CBoardGeometry& g, int bNearSideRed);
+    // Where Board Labels writes: the box of file x's number on the edge of rank `nHomeRank`
+    // (0 or 9), and the box of each of the river's two words, the left one first.
+    static QRect LabelBox(const CBoardGeometry& g, int x, int nHomeRank);
+    static std::array<QRect, 2> RiverBoxes(const CBoardGeometry& g);
     // The ring in `square`, a second one inside it while a piece is held by key.
     static void DrawCursor(QPainter& painter, const QRect& square, bool bHolding);
 
@@ -39,8 +56,9 @@ public:
 private:
     static void DrawMarker(
         QPainter& painter, const QRegion& region, const CBoardGeometry& g, int x, int y);
-    // The keyed strip that suits `painter`'s target (LoadStrips has made it).
-    const QPixmap& StripFor(const QPainter& painter) const;
+    // The keyed strip that suits `painter`'s target and pieces of `nPieceSize` (LoadStrips has
+    // made it).
+    const QPixmap& StripFor(const QPainter& painter, int nPieceSize) const;
     // Copies the w x h cell at (sx, sy) of `strip` to (dx, dy), leaving the destination as it
     // was where the strip has its pure-green key; the piece arrives in one copy. Positions are
     // in pixels of the view, whatever the strip's device pixel ratio.
@@ -62,5 +80,5 @@ private:
     // the first paint (the board is not on the first screen: the New Game dialog comes first).
     QImage m_keyedPieces;
     QImage m_keyedPieces2x;
-    std::map<int, QPixmap> m_strips;
+    std::map<std::pair<int, int>, QPixmap> m_strips; // by device cell and piece size
 };

@@ -98,9 +98,52 @@ void CChessView::OnInitialUpdate()
     setFocus(Qt::OtherFocusReason);
 }
 
+void CChessView::SetSpacing(int nSpacing)
+{
+    m_nFixedSpacing = nSpacing;
+    if (!m_geometry.m_bFitted)
+        m_geometry.m_nSpacingX = m_geometry.m_nSpacingY = nSpacing;
+}
+
+CBoardGeometry CChessView::FrameGeometry() const
+{
+    CBoardGeometry board;
+    board.m_nSpacingX = board.m_nSpacingY = m_nFixedSpacing;
+    board.m_bTurned = m_geometry.m_bTurned;
+    board.m_bFitted = m_aids.Aids().bFitBoardToWindow;
+    return board;
+}
+
+void CChessView::ApplyGeometry()
+{
+    CBoardGeometry next = m_aids.Aids().bFitBoardToWindow
+        ? CBoardGeometry::Fitted(size(), m_geometry.m_bTurned)
+        : FrameGeometry();
+    next.m_bFitted = m_aids.Aids().bFitBoardToWindow;
+    const bool bMoved = next.m_nSpacingX != m_geometry.m_nSpacingX
+        || next.m_nOriginX != m_geometry.m_nOriginX || next.m_nOriginY != m_geometry.m_nOriginY
+        || next.m_nMargin != m_geometry.m_nMargin || next.m_bFitted != m_geometry.m_bFitted;
+    if (!bMoved)
+        return;
+    m_geometry = next;
+    update();
+    m_clocks.Place(m_geometry);
+}
+
+void CChessView::resizeEvent(QResizeEvent* pEvent)
+{
+    if (m_aids.Aids().bFitBoardToWindow)
+        ApplyGeometry();
+    QWidget::resizeEvent(pEvent);
+}
+
 void CChessView::InvalidatePoint(int x, int y, int nSize)
 {
-    update(m_geometry.PointSquare(x, y, nSize));
+    // The game asks for a piece's square; a fitted board's pieces have a size of their own.
+    const int nScaled = m_geometry.m_bFitted
+        ? nSize * m_geometry.m_nPieceSize / CChessPiece::GetImageSize()
+        : nSize;
+    update(m_geometry.PointSquare(x, y, nScaled));
 }
 
 void CChessView::SwitchClocks(int nNearSideToMove)
@@ -111,6 +154,30 @@ void CChessView::SwitchClocks(int nNearSideToMove)
 void CChessView::ResetClocks()
 {
     m_clocks.Reset();
+}
+
+ClockCounts CChessView::GetClockCounts() const
+{
+    const auto [nNear, nFar] = m_clocks.Counts();
+    return {nNear, nFar};
+}
+
+void CChessView::SetClockCounts(const ClockCounts& counts)
+{
+    m_clocks.SetCounts(counts.nNearSeconds, counts.nFarSeconds);
+}
+
+void CChessView::OnMovesTakenBack(std::span<const NotatedMove> taken)
+{
+    m_feed.TellTakenBack(taken);
+}
+
+void CChessView::OnShownMoveChanged()
+{
+    UpdateAids();
+    if (!m_pDocument->HasSelection())
+        m_cursor.SetHolding(0);
+    UpdateCursorDescription();
 }
 
 void CChessView::OnUpdate()
@@ -126,10 +193,13 @@ void CChessView::OnRecordChanged()
 {
     UpdateAids();
     const CChessGame* pGame = m_pDocument->GetGame();
-    if (pGame && m_pDocument->GetRecord().GetMoves().empty()) {
-        // A new game: its near side may be of the other colour than the last one's.
+    // A new game, or one continued from a position: its near side may be of the other colour
+    // than the last one's.
+    if (pGame && pGame->m_bNearSideRed != m_bNearSideRed) {
         m_bNearSideRed = pGame->m_bNearSideRed;
         m_clocks.SetNearSideRed(m_bNearSideRed);
+    }
+    if (pGame && m_pDocument->GetRecord().GetMoves().empty()) {
         m_cursor.SetHolding(0);
         m_cursor.MoveTo(
             pGame->m_pNearGeneral->m_nX, pGame->m_pNearGeneral->m_nY, m_cursor.IsMoved());
@@ -142,19 +212,27 @@ void CChessView::OnRecordChanged()
 
 void CChessView::SetAids(const BoardAids& aids)
 {
-    const bool bTurn = aids.bFlipBoard != m_aids.Aids().bFlipBoard;
+    const BoardAids before = m_aids.Aids();
+    const bool bTurn = aids.bFlipBoard != before.bFlipBoard;
     m_aids.SetAids(aids);
     if (bTurn) {
         m_geometry.m_bTurned = aids.bFlipBoard;
         update();
         m_clocks.SwapPlaces();
     }
+    if (aids.bFitBoardToWindow != before.bFitBoardToWindow)
+        ApplyGeometry();
+    if (aids.bBoardLabels != before.bBoardLabels)
+        update();
+    if (!aids.bDragThePiece)
+        MoveDragPicture(std::nullopt);
     UpdateAids();
 }
 
 void CChessView::UpdateAids()
 {
-    const bool bWarningChanged = m_aids.Update(m_pDocument->GetGame(), m_pDocument->GetRecord(),
+    const CChessGame* pGame = m_pDocument->GetShownMove() ? nullptr : m_pDocument->GetGame();
+    const bool bWarningChanged = m_aids.Update(pGame, m_pDocument->GetRecord(),
         [this](int x, int y) { InvalidatePoint(x, y, CChessPiece::GetImageSize()); });
     if (bWarningChanged)
         ShowMessageText();
@@ -228,14 +306,20 @@ void CChessView::paintEvent(QPaintEvent* pEvent)
 
 void CChessView::OnDraw(QPainter& painter, const QRegion& region)
 {
-    m_painter.LoadStrips(painter);
+    m_painter.LoadStrips(painter, m_geometry.m_nPieceSize);
     painter.save();
     // The grid looks the same turned half a turn; drawn unturned it keeps every pixel.
     CBoardPainter::DrawBoard(painter, region, m_geometry.Unturned());
-    m_painter.DrawPieces(painter, region, m_geometry, *m_pDocument);
+    if (m_aids.Aids().bBoardLabels)
+        CBoardPainter::DrawLabels(painter, region, m_geometry, m_bNearSideRed);
+    const CChessGame* pGame = m_pDocument->GetGame();
+    const CChessPiece* pLifted = m_dragPicture && pGame ? pGame->m_pSelected : nullptr;
+    m_painter.DrawPieces(painter, region, m_geometry, *m_pDocument, pLifted);
     CBoardPainter::DrawAids(painter, region, m_geometry, m_aids.Marks());
     if (IsCursorShown())
         CBoardPainter::DrawCursor(painter, CursorSquare(), m_cursor.IsHolding());
+    if (pLifted)
+        m_painter.DrawPieceAt(painter, region, m_geometry, *pLifted, *m_dragPicture);
     painter.restore();
 }
 
@@ -245,9 +329,9 @@ void CChessView::mousePressEvent(QMouseEvent* pEvent)
         OnLButtonDown(PixelOf(pEvent));
 }
 
-void CChessView::mouseMoveEvent(QMouseEvent*)
+void CChessView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    OnMouseMove();
+    OnMouseMove(PixelOf(pEvent));
 }
 
 void CChessView::mouseReleaseEvent(QMouseEvent* pEvent)
@@ -328,30 +412,71 @@ void CChessView::PutDown()
     }
 }
 
-void CChessView::OnMouseMove()
+void CChessView::OnMouseMove(std::optional<QPoint> point)
 {
     if (!m_bButtonDown || !m_pDocument->HasSelection())
         return;
+    const bool bPicture = m_aids.Aids().bDragThePiece && point;
     if (!m_bDragging) {
         grabMouse();
         m_bDragging = 1;
         m_hOldCursor = cursor();
-        if (!m_dragCursor)
-            m_dragCursor = DragCursor();
-        setCursor(*m_dragCursor);
+        if (bPicture) {
+            // The picture shows where the piece goes; a hand holds it.
+            setCursor(Qt::ClosedHandCursor);
+            const CChessPiece* pSelected = m_pDocument->GetGame()->m_pSelected;
+            m_nDragFromX = pSelected->m_nX;
+            m_nDragFromY = pSelected->m_nY;
+            InvalidatePoint(m_nDragFromX, m_nDragFromY, CChessPiece::GetImageSize());
+            MoveDragPicture(point);
+        } else {
+            if (!m_dragCursor)
+                m_dragCursor = DragCursor();
+            setCursor(*m_dragCursor);
+        }
+    } else if (bPicture && m_dragPicture) {
+        // A drag that began without the picture goes on without it.
+        MoveDragPicture(point);
     }
+}
+
+QRect CChessView::DragPictureSquare() const
+{
+    if (!m_dragPicture)
+        return {};
+    const int s = m_geometry.m_nPieceSize;
+    // A pixel more around it: at a fractional scale its edge shares device pixels with them.
+    return QRect(*m_dragPicture - QPoint(s / 2, s / 2), QSize(s, s)).adjusted(-1, -1, 1, 1);
+}
+
+void CChessView::MoveDragPicture(std::optional<QPoint> point)
+{
+    if (point == m_dragPicture)
+        return;
+    const bool bEnds = m_dragPicture && !point;
+    update(DragPictureSquare());
+    m_dragPicture = point;
+    update(DragPictureSquare());
+    // The piece shows on its own point again, unless the drop moves it (the game repaints
+    // both its points then).
+    if (bEnds)
+        InvalidatePoint(m_nDragFromX, m_nDragFromY, CChessPiece::GetImageSize());
 }
 
 void CChessView::OnLButtonUp(QPoint point)
 {
-    EndDrag();
-    if (std::exchange(m_bPressMoved, 0))
-        return;
     int x = 0;
     int y = 0;
-    if (!PointFromPixel(point.x(), point.y(), &x, &y))
+    const bool bDrop
+        = !std::exchange(m_bPressMoved, 0) && PointFromPixel(point.x(), point.y(), &x, &y);
+    // The grab is given back after the drop: that waits for the window system's answer, and
+    // the partner hears of the move first. A box the drop opens ends the drag itself.
+    m_bButtonDown = 0;
+    if (bDrop)
+        m_pDocument->DropAt(x, y);
+    EndDrag();
+    if (!bDrop)
         return;
-    m_pDocument->DropAt(x, y);
     UpdateAids();
     UpdateCursorDescription();
 }
@@ -463,6 +588,7 @@ void CChessView::OnCancelMode()
 
 void CChessView::EndDrag()
 {
+    MoveDragPicture(std::nullopt);
     m_bButtonDown = 0;
     if (m_bDragging) {
         releaseMouse();

@@ -51,6 +51,8 @@ public:
     void SwitchClocks(int nNearSideToMove) override;
     // Both clocks stop and show 00:00:00, far clock first.
     void ResetClocks() override;
+    ClockCounts GetClockCounts() const override;
+    void SetClockCounts(const ClockCounts& counts) override;
     // Repaints the whole view.
     void OnUpdate() override;
     // Hands `text` to the frame the view sits in (nothing when it sits in none).
@@ -63,6 +65,10 @@ public:
     // The aids' marks follow the record and a new move is told to assistive technology. A new
     // game puts the cursor on the near side's general.
     void OnRecordChanged() override;
+    // Moves taken back are told to assistive technology.
+    void OnMovesTakenBack(std::span<const NotatedMove> taken) override;
+    // Looking back shows no aids' marks: they are for the game in progress.
+    void OnShownMoveChanged() override;
 
     // The notation in which moves are told to assistive technology (the move list's).
     void SetMoveNotation(MoveNotation notation) { m_feed.SetMoveNotation(notation); }
@@ -78,9 +84,13 @@ public:
     // The Move Piece command: the document's typed move.
     void OnMovePiece();
 
-    // Where the board stands: as CBoardGeometry says, at the spacing of the last initial update.
+    // Where the board stands: as CBoardGeometry says, at the spacing of the last initial update,
+    // or scaled to the view's room under Fit Board to Window.
     const CBoardGeometry& Geometry() const { return m_geometry; }
-    void SetSpacing(int nSpacing) { m_geometry.m_nSpacingX = m_geometry.m_nSpacingY = nSpacing; }
+    // The board the frame sizes itself for: at the spacing of the last initial update, marked
+    // fitted under Fit Board to Window.
+    CBoardGeometry FrameGeometry() const;
+    void SetSpacing(int nSpacing);
     int FileToX(int x) const { return m_geometry.FileToX(x); }
     int RankToY(int y) const { return m_geometry.RankToY(y); }
     int PointFromPixel(int px, int py, int* x, int* y) const
@@ -93,7 +103,8 @@ public:
     // target needs: the pieces in Traditional characters where the move list writes them so.
     void OnDraw(QPainter& painter, const QRegion& region);
     void OnLButtonDown(QPoint point);
-    void OnMouseMove();
+    // `point`, the pointer's pixel, moves the picture of the piece in hand under Drag the Piece.
+    void OnMouseMove(std::optional<QPoint> point = std::nullopt);
     void OnLButtonUp(QPoint point);
     // The keys of the board: the cursor one point in a screen direction (it stops at the
     // edges), Space or Enter, and Esc. Each returns whether the key was the board's.
@@ -120,6 +131,11 @@ public:
     // window): a drag ends as a release outside the board does, with no drop.
     void OnCancelMode();
 
+    // Drag the Piece: where the picture of the piece in hand is centred during a drag (none
+    // when no picture follows the mouse), and the square it is drawn in.
+    const std::optional<QPoint>& DragPicture() const { return m_dragPicture; }
+    QRect DragPictureSquare() const;
+
     int m_bButtonDown = 0;
     int m_bDragging = 0;
     QCursor m_hOldCursor;
@@ -135,10 +151,17 @@ protected:
     void focusOutEvent(QFocusEvent* pEvent) override;
     // The second press of a double-click is not a press for the board.
     void mouseDoubleClickEvent(QMouseEvent*) override { }
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    // The button counts as released: the mouse and the cursor are given back.
+    // The button counts as released: the mouse and the cursor are given back, and a piece's
+    // picture that followed the mouse goes back to its point.
     void EndDrag();
+    // Drag the Piece: the picture goes to `point`, repainting the squares it leaves and enters.
+    void MoveDragPicture(std::optional<QPoint> point);
+    // The geometry for the view's size now: fitted to it or at the fixed spacing; repaints all
+    // and moves the clocks when that changes.
+    void ApplyGeometry();
 
     // The marks and the warning as the document's game now calls for; repaints the squares
     // whose marks changed, and the status text when the warning did.
@@ -164,6 +187,10 @@ private:
     std::optional<NotatedMove> m_hint; // the suggested move, notated on its position
     int m_bNearSideRed = 1; // of the last game, for the cursor's description without a game
     CBoardGeometry m_geometry;
+    int m_nFixedSpacing = 48; // chosen at the last initial update
+    std::optional<QPoint> m_dragPicture;
+    int m_nDragFromX = 0; // the point of the piece whose picture follows the mouse
+    int m_nDragFromY = 0;
     CBoardPainter m_painter;
     CBoardCursor m_cursor;
     CScreenReaderFeed m_feed;

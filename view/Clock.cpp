@@ -122,7 +122,9 @@ void CClock::OnPaint()
     rect.setTop(rect.top() + rect.height() / 4);
     painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, Text());
 
-    const int nMiddle = height() / 2;
+    // The lamp keeps its proportions to a clock scaled with the board.
+    const int h = height();
+    const int nMiddle = h / 2;
     painter.setBrush(m_bRunning ? QColor(255, 0, 0) : QColor(255, 255, 255));
-    painter.drawEllipse(QRect(2, nMiddle - 4, 7, 7));
+    painter.drawEllipse(QRect(2 * h / 30, nMiddle - 4 * h / 30, 7 * h / 30, 7 * h / 30));
 }

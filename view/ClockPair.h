@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 class CBoardGeometry;
 class CClock;
 class QWidget;
@@ -19,8 +21,14 @@ public:
     // Both stop and show 00:00:00, far clock first.
     void Reset();
     void SetNearSideRed(int bNearSideRed);
+    // The counts of the near and the far clock in seconds, and both set; running or not stays.
+    std::pair<int, int> Counts() const;
+    void SetCounts(int nNearSeconds, int nFarSeconds);
     // The board was turned: each clock stays level with its own half.
     void SwapPlaces();
+    // The board was scaled (Fit Board to Window, on or off): each clock goes where `geometry`
+    // puts its side's clock, its text scaled with it.
+    void Place(const CBoardGeometry& geometry);
 
     CClock* Far() const { return m_pFarClock; }
     CClock* Near() const { return m_pNearClock; }

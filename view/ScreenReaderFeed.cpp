@@ -5,6 +5,7 @@
 #include "rules/GameRecord.h"
 
 #include <QAccessible>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -25,6 +26,15 @@ void CScreenReaderFeed::TellNewMoves(const CGameRecord& record)
             DescribeMove(NotationInUsersScript(QString::fromStdString(move.Text(m_nNotation))),
                 move.bRed, move.bCapturesGeneral));
     }
+}
+
+void CScreenReaderFeed::TellTakenBack(std::span<const NotatedMove> taken)
+{
+    QStringList moves;
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        moves << NotationInUsersScript(QString::fromStdString(it->Text(m_nNotation)));
+    if (!moves.isEmpty())
+        m_pNews->Tell(DescribeTakeBack(moves.join(u' ')));
 }
 
 void CScreenReaderFeed::TellCursorDescription(QString strDescription)

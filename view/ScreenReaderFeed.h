@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <span>
 
 class CBoardNews;
 class CGameRecord;
@@ -24,6 +25,8 @@ public:
     // Tells the moves `record` has gained since it was last looked at; a record that has
     // shrunk (a new game) is told from where it now ends.
     void TellNewMoves(const CGameRecord& record);
+    // Tells that `taken` (in the order they were played) left the record, the last one first.
+    void TellTakenBack(std::span<const NotatedMove> taken);
     // Tells that the board's description is now `strDescription`, unless it was so already.
     void TellCursorDescription(QString strDescription);
     // Tells `strText`, news that is no move (the computer's suggestion).

@@ -1,6 +1,7 @@
 // Painting the board with 32 pieces at spacing 48 into an image, next to a floor: the same
-// grid lines and 32 ready-made piece pixmaps drawn bare with QPainter; and the repaint of one
-// move with every playing aid off and with all of them on.
+// grid lines and 32 ready-made piece pixmaps drawn bare with QPainter; the repaint of one
+// move with every playing aid off and with all of them on; a drag step with Drag the Piece off
+// and on beside its floor; and a resize step with Fit Board to Window.
 #include "resources/ResourcePaths.h"
 #include "tests/support/PaintRecorder.h"
 #include "tests/view/StandInDocument.h"
@@ -152,6 +153,88 @@ void BM_MoveRepaintAllAidsOn(benchmark::State& state)
     RepaintMove(state, {1, 1, 1, 1, 1});
 }
 BENCHMARK(BM_MoveRepaintAllAidsOn)->Unit(benchmark::kMicrosecond);
+
+// One step of a drag: the mouse moves by a few pixels, and the view repaints what that asks
+// for. Without Drag the Piece nothing is repainted; with it the squares the picture leaves and
+// enters.
+void DragStep(benchmark::State& state, int bPicture)
+{
+    CBoardFixture f;
+    BoardAids aids;
+    aids.bDragThePiece = bPicture;
+    f.m_view.SetAids(aids);
+    f.m_view.OnLButtonDown({f.m_view.FileToX(1), f.m_view.RankToY(2)});
+    int nStep = 0;
+    for (auto _ : state) {
+        const QRect left = f.m_view.DragPictureSquare();
+        f.m_view.OnMouseMove(QPoint(100 + nStep % 200, 300 - nStep % 100));
+        ++nStep;
+        const QRegion region = QRegion(left) + f.m_view.DragPictureSquare();
+        if (!region.isEmpty())
+            PaintView(f, region);
+        benchmark::DoNotOptimize(f.m_image.constBits());
+    }
+}
+
+void BM_DragStepPictureOff(benchmark::State& state)
+{
+    DragStep(state, 0);
+}
+BENCHMARK(BM_DragStepPictureOff)->Unit(benchmark::kMicrosecond);
+
+void BM_DragStepPictureOn(benchmark::State& state)
+{
+    DragStep(state, 1);
+}
+BENCHMARK(BM_DragStepPictureOn)->Unit(benchmark::kMicrosecond);
+
+// The floor of a drag step: the two squares erased and one ready-made piece drawn.
+void BM_DragStepFloor(benchmark::State& state)
+{
+    CBoardFixture f;
+    const QImage strip(res::PIECES);
+    const QImage cell = strip.copy(36 * 12, 0, 36, 36);
+    QPixmap pixmap = QPixmap::fromImage(cell);
+    pixmap.setMask(QBitmap::fromImage(cell.createMaskFromColor(qRgb(0, 255, 0), Qt::MaskOutColor)));
+    int nStep = 0;
+    for (auto _ : state) {
+        const QPoint at(100 + nStep % 200, 300 - nStep % 100);
+        ++nStep;
+        QPainter painter(&f.m_image);
+        painter.fillRect(QRect(at - QPoint(21, 21), QSize(42, 42)), f.m_background);
+        painter.drawPixmap(at - QPoint(18, 18), pixmap);
+        painter.end();
+        benchmark::DoNotOptimize(f.m_image.constBits());
+    }
+}
+BENCHMARK(BM_DragStepFloor)->Unit(benchmark::kMicrosecond);
+
+// One step of resizing the frame with Fit Board to Window at `state.range(0)` tenths of a
+// device pixel a pixel: the view takes a new size, fits the board to it and repaints it all.
+void BM_FitResizeStep(benchmark::State& state)
+{
+    CBoardFixture f;
+    const qreal dScale = qreal(state.range(0)) / 10;
+    BoardAids aids;
+    aids.bFitBoardToWindow = 1;
+    f.m_view.SetAids(aids);
+    f.m_view.show();
+    QImage image((QSizeF(1100, 900) * dScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dScale);
+    int nStep = 0;
+    for (auto _ : state) {
+        // A frame dragged larger a few pixels at a time, as a window manager reports it.
+        f.m_view.resize(900 + 7 * (nStep % 25), 720 + 7 * (nStep % 25));
+        ++nStep;
+        QPainter painter(&image);
+        const QRegion all(f.m_view.rect());
+        painter.fillRect(f.m_view.rect(), f.m_background);
+        f.m_view.OnDraw(painter, all);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FitResizeStep)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorRepaint(benchmark::State& state)
 {

@@ -32,6 +32,11 @@ constexpr int ID_VIEW_CLICK_TO_MOVE = 32780;
 constexpr int ID_PLAY_COMPUTER = 32781;
 constexpr int ID_MOVE_NOW = 32782;
 constexpr int ID_HINT = 32783;
+// The View menu's items for the board's look.
+constexpr int ID_VIEW_BOARD_LABELS = 32790;
+constexpr int ID_VIEW_DRAG_THE_PIECE = 32791;
+constexpr int ID_VIEW_FIT_BOARD_TO_WINDOW = 32792;
+constexpr int ID_GAME_CONTINUE = 32800;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
@@ -74,6 +79,9 @@ constexpr int IDC_ABOUT_VERSION = 1011;
 constexpr int IDC_ABOUT_COPYRIGHT = 1012;
 constexpr int IDC_GROUP_NETWORK = 1013;
 constexpr int IDC_ADDRESS = 1014;
+// Connect To's players found on the local network, and the line that says none can be.
+constexpr int IDC_PLAYERS = 1015;
+constexpr int IDC_SEARCH_UNAVAILABLE = 1016;
 // Play Against the Computer: the player's side, and one button per level of the computer,
 // weakest first, from IDC_LEVEL on.
 constexpr int IDC_SIDE_RED = 1040;
@@ -111,6 +119,9 @@ constexpr int IDS_BLACK_GENERAL_ATTACKED = 61481;
 constexpr int IDP_SAVE_FAILED = 61482;
 // The computer can no longer play: %1 what happened, %2 that the game goes on.
 constexpr int IDP_COMPUTER_FAILED = 61483;
+// The status bar while the board looks back, and a game file that could not be opened.
+constexpr int IDS_SHOWING_MOVE = 61490;
+constexpr int IDP_OPEN_FAILED = 61491;
 constexpr int AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
 constexpr int AFX_IDP_PARSE_INT = 61712;
 constexpr int AFX_IDP_PARSE_INT_RANGE = 61714;

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -203,6 +204,10 @@ std::string TextOf(QWidget* pControl)
         return pGroup->title().toStdString();
     if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
         return pEdit->text().toStdString();
+    if (auto* pLabel = qobject_cast<QLabel*>(pControl))
+        return pLabel->text().toStdString();
+    if (auto* pList = qobject_cast<QListWidget*>(pControl))
+        return pList->count() ? "?" : "";
     return "?";
 }
 
@@ -249,8 +254,10 @@ TEST_P(DialogTemplate, ShowsItsControlsInTemplateOrder)
         for (QWidget* p = dlg.nextInFocusChain(); p != &dlg; p = p->nextInFocusChain()) {
             if (p->focusPolicy() != Qt::NoFocus && !p->objectName().isEmpty()) {
                 tabOrder.push_back(p->objectName().toInt());
-                // Nothing covers the control where the user clicks it.
-                EXPECT_EQ(dlg.childAt(p->geometry().center()), p) << p->objectName().toStdString();
+                // Nothing covers the control where the user clicks it (a list's own viewport
+                // is part of it).
+                QWidget* pHit = dlg.childAt(p->geometry().center());
+                EXPECT_TRUE(pHit == p || p->isAncestorOf(pHit)) << p->objectName().toStdString();
             }
         }
         EXPECT_EQ(tabOrder, c.tabOrder);
@@ -270,10 +277,13 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTemplate,
         TemplateCase{"Connect", MakeConnect, "Connect To Other Program",
             {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {ids::IDC_ADDRESS, ""},
                 {ids::IDC_PORT, "4000"}, {ids::IDC_BY_HOST_NAME, "Host Name"},
-                {ids::IDC_BY_IP_ADDRESS, "IP Address"}},
-            {"Port Number:"},
+                {ids::IDC_BY_IP_ADDRESS, "IP Address"}, {ids::IDC_PLAYERS, ""},
+                {ids::IDC_SEARCH_UNAVAILABLE,
+                    "Automatic search is unavailable; type the address."}},
+            {"Port Number:", "Players on this network:",
+                "Automatic search is unavailable; type the address."},
             {ids::IDOK, ids::IDCANCEL, ids::IDC_ADDRESS, ids::IDC_PORT, ids::IDC_BY_HOST_NAME,
-                ids::IDC_BY_IP_ADDRESS}},
+                ids::IDC_BY_IP_ADDRESS, ids::IDC_PLAYERS}},
         TemplateCase{"NetConfig", MakeNetConfig, "Network Config",
             {{ids::IDOK, "OK"}, {ids::IDCANCEL, "Cancel"}, {ids::IDC_HOST_NAME, "here"},
                 {ids::IDC_IP_ADDRESS, "127.0.0.1"}, {ids::IDC_PORT, "4000"}},

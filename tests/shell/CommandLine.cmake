@@ -69,6 +69,32 @@ foreach(display offscreen none)
         "^chess: Unknown option 'bogus'.\n$" none -- -style Fusion --bogus -reverse)
     expect_run(UnknownShortCluster-${display} ${display} 1 "^$" "^chess: Unknown option 'vh'.\n$"
         none -- -vh)
+    # A game begun at once: the options that do not go together, before any window.
+    expect_run(WaitAndConnect-${display} ${display} 1 "^$"
+        "^chess: --wait and --connect cannot be used together.\n$" none
+        -- --wait --connect partner)
+    expect_run(PortAlone-${display} ${display} 1 "^$"
+        "^chess: --port goes with --wait or --connect.\n$" none -- --port 4001)
+    expect_run(AddressWithoutWait-${display} ${display} 1 "^$"
+        "^chess: Unexpected argument '10.0.0.1'.\n$" none -- 10.0.0.1)
+    expect_run(TwoAddresses-${display} ${display} 1 "^$"
+        "^chess: Unexpected argument '10.0.0.2'.\n$" none -- --wait 10.0.0.1 10.0.0.2)
+    expect_run(ConnectWithoutHost-${display} ${display} 1 "^$"
+        "^chess: Missing value after '--connect'.\n$" none -- --connect)
+    expect_run(PortWithoutNumber-${display} ${display} 1 "^$"
+        "^chess: Missing value after '--port'.\n$" none -- --wait --port)
+endforeach()
+# --help lists them, translated.
+expect_run(HelpListsTheNetworkStart none 0
+    "--wait  +Wait for a partner at once.*--connect <HOST> +Connect to the partner.*--port <N> +The port"
+    "" none -- --help)
+foreach(language zh_CN:立即等待对手连接 zh_TW:立即等待對手連線)
+    string(REPLACE ":" ";" language ${language})
+    list(GET language 0 code)
+    list(GET language 1 text)
+    set(ENV{LANGUAGE} ${code})
+    expect_run(HelpInLanguage-${code} none 0 "--wait +${text}" "" none -- --help)
+    unset(ENV{LANGUAGE})
 endforeach()
 
 if(failures GREATER 0)

@@ -125,3 +125,34 @@ TEST(FramePlacement, LaterUpdateResizesTheFrameButKeepsTheClocksAndTheirTimes)
     EXPECT_EQ(pFarClock->Text(), "00:03:00") << "a game kept through New Game keeps its times";
     EXPECT_EQ(pFarClock->m_bRunning, 1);
 }
+
+TEST(FramePlacement, AFittedBoardsFrameNeverOpensLargerThanTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        QSize screen;
+        QRect frame;
+    };
+    // 1920 x 1080 at 2x, and 1366 x 768 at 1.5x: shorter than the fixed frame.
+    const Case kCases[] = {
+        {"960 x 540", {960, 540}, {188, 0, 584, 540}},
+        {"910 x 512", {910, 512}, {163, 0, 584, 512}},
+        {"large enough", {1920, 1080}, {668, 224, 584, 632}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const CScopedSeam<SetScreenSizeSource> screen([&c] { return c.screen; });
+        CStandInDocument doc;
+        CMainFrame frame;
+        CChessView view(&doc, nullptr, &frame);
+        frame.setCentralWidget(&view);
+        BoardAids aids;
+        aids.bFitBoardToWindow = 1;
+        view.SetAids(aids);
+        view.OnInitialUpdate();
+        frame.PlaceForBoard(view.FrameGeometry());
+        EXPECT_EQ(frame.frameGeometry(), c.frame);
+        frame.takeCentralWidget();
+    }
+}

@@ -27,8 +27,11 @@ struct MenuItem
 
 constexpr MenuItem kMenuItems[] = {
     {"&Game", "&New Game\tCtrl+N", ids::ID_FILE_NEW, "Create a new document", true, true, -1},
-    {"&Game", "Play Against the &Computer…\tCtrl+Shift+N", ids::ID_PLAY_COMPUTER,
+    {"&Game", "&Play Against the Computer…\tCtrl+Shift+N", ids::ID_PLAY_COMPUTER,
         "Play a game against the computer", true, true, -1},
+    {"&Game", "&Open…\tCtrl+O", ids::ID_FILE_OPEN, "Open a saved game", true, true, -1},
+    {"&Game", "&Continue From Here", ids::ID_GAME_CONTINUE, "Play on from the position shown",
+        false, false, -1},
     {"&Game", "E&xit", ids::ID_APP_EXIT, "Quit the application; prompts to save documents", true,
         true, -1},
     {"&Network", "Config", ids::ID_NETWORK_CONFIG, "", false, true, -1},
@@ -54,6 +57,12 @@ constexpr MenuItem kMenuItems[] = {
     {"&View", "&Flip Board", ids::ID_VIEW_FLIP_BOARD, "Turn the board half a turn", true, true, 0},
     {"&View", "&Click to Move", ids::ID_VIEW_CLICK_TO_MOVE,
         "Move a picked-up piece with a click on where it goes", true, true, 0},
+    {"&View", "&Board Labels", ids::ID_VIEW_BOARD_LABELS,
+        "Number the files along each side's edge and name the river", true, true, 0},
+    {"&View", "&Drag the Piece", ids::ID_VIEW_DRAG_THE_PIECE,
+        "Let the dragged piece follow the mouse", true, true, 0},
+    {"&View", "Fit Board to Wi&ndow", ids::ID_VIEW_FIT_BOARD_TO_WINDOW,
+        "Scale the board to the window, which can then be resized", true, true, 0},
     {"&Help", "&About chess...", ids::ID_APP_ABOUT,
         "Display program information, version number and copyright", true, true, -1},
 };
@@ -98,18 +107,19 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrder)
     }
     std::vector<std::tuple<QString, QString, int>> expected;
     for (const MenuItem& item : kMenuItems)
-        expected.emplace_back(
-            QString::fromLatin1(item.menu), QString::fromUtf8(item.text), item.nId);
+        expected.emplace_back(QString::fromUtf8(item.menu), QString::fromUtf8(item.text), item.nId);
     EXPECT_EQ(shown, expected);
     // Two menus have separators: Action between Redo and Move Piece and between Beep and the
-    // computer's items, View between Status Bar and the aids.
+    // computer's items, View between Status Bar and the aids and between the aids and the
+    // board's look.
     const QList<QAction*> action = MenuOf(Frame(), Item(ids::ID_MOVE_PIECE))->actions();
     ASSERT_EQ(action.size(), 8);
     EXPECT_TRUE(action[2]->isSeparator());
     EXPECT_TRUE(action[5]->isSeparator());
     const QList<QAction*> view = MenuOf(Frame(), Item(ids::ID_VIEW_STATUS_BAR))->actions();
-    ASSERT_EQ(view.size(), 8);
+    ASSERT_EQ(view.size(), 12);
     EXPECT_TRUE(view[1]->isSeparator());
+    EXPECT_TRUE(view[8]->isSeparator());
 }
 
 TEST_F(MainFrame, NetworkItemsAreEnabledOnceASetUpHasSucceeded)
@@ -300,7 +310,6 @@ TEST_F(Keys, AcceleratorsWithoutACommandChangeNothing)
         Qt::KeyboardModifiers modifiers;
     };
     const Key kKeys[] = {
-        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
         {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
         {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
         {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},

@@ -513,7 +513,7 @@ TEST_F(ComputerGame, TheKeyboardReachesEveryComputerCommand)
         QApplication::processEvents();
     };
     m_script.m_steps.push_back(ChooseComputer(1, static_cast<int>(kEngineLevels.size()) - 1));
-    menuKey(Qt::Key_G, Qt::Key_C);
+    menuKey(Qt::Key_G, Qt::Key_P);
     ASSERT_TRUE(Doc().IsComputerGame());
     // The cannon from (7,2) to (4,2) by the board's cursor, which starts on the general (4,0).
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up,

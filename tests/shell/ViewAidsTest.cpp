@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kAidIds[]
     = {ids::ID_VIEW_MOVE_LIST, ids::ID_VIEW_HIGHLIGHT_LAST_MOVE, ids::ID_VIEW_SHOW_LEGAL_MOVES,
-        ids::ID_VIEW_WARN_OF_ATTACK, ids::ID_VIEW_FLIP_BOARD, ids::ID_VIEW_CLICK_TO_MOVE};
+        ids::ID_VIEW_WARN_OF_ATTACK, ids::ID_VIEW_FLIP_BOARD, ids::ID_VIEW_CLICK_TO_MOVE,
+        ids::ID_VIEW_BOARD_LABELS, ids::ID_VIEW_DRAG_THE_PIECE, ids::ID_VIEW_FIT_BOARD_TO_WINDOW};
 
 // The check mark of item `nId` as the opened View menu shows it.
 bool Checked(CMainFrame& frame, int nId)
@@ -52,7 +53,7 @@ TEST_F(ViewAids, EveryItemIsOffAtFirstAndKeptForTheNextRun)
         Frame().OnCommand(nId);
         EXPECT_TRUE(Checked(Frame(), nId));
     }
-    EXPECT_EQ(View().GetAids(), (BoardAids{1, 1, 1, 1, 1}));
+    EXPECT_EQ(View().GetAids(), (BoardAids{1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(m_app.m_pViewAids->MoveList().isVisible());
     Frame().OnCommand(ids::ID_VIEW_CLICK_TO_MOVE);
     Frame().OnCommand(ids::ID_OPTION_BEEP);
@@ -63,7 +64,7 @@ TEST_F(ViewAids, EveryItemIsOffAtFirstAndKeptForTheNextRun)
     next.InitInstance();
     for (const int nId : kAidIds)
         EXPECT_EQ(Checked(*next.m_pMainWnd, nId), nId != ids::ID_VIEW_CLICK_TO_MOVE) << nId;
-    EXPECT_EQ(next.m_pView->GetAids(), (BoardAids{1, 1, 1, 1, 0}));
+    EXPECT_EQ(next.m_pView->GetAids(), (BoardAids{1, 1, 1, 1, 0, 1, 1, 1}));
     EXPECT_EQ(next.m_bBeep, 1);
     EXPECT_TRUE(next.m_pViewAids->MoveList().isVisible());
     EXPECT_EQ(next.m_pViewAids->MoveList().frameGeometry().left(),

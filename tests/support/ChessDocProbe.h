@@ -29,6 +29,18 @@ public:
         m_doc.m_pGame->m_pView = m_doc.m_pView;
     }
 
+    // A game against `partner` (not owned, outliving the game) with the near side red when
+    // `bNearSideRed`; the partner's moves arrive as received texts.
+    void StartGameWith(IPartner& partner, int bNearSideRed)
+    {
+        m_doc.m_bLocal = 0;
+        m_doc.m_bLocalRed = bNearSideRed;
+        m_doc.m_pPartner = &partner;
+        m_doc.m_pGame = std::make_unique<CChessGame>(bNearSideRed);
+        m_doc.m_pGame->m_pView = m_doc.m_pView;
+        m_doc.StartRecord();
+    }
+
     const IPartnerListener* Listener() const { return m_doc.m_acceptor.Listener(); }
     IPartnerLink* Peer() const { return m_doc.m_acceptor.Partner(); }
     const IPartnerLink* ConnectLink() const { return m_doc.m_connector.Link(); }

@@ -27,12 +27,23 @@ public:
         m_nRunningClock = -1;
         Log("reset");
     }
+    ClockCounts GetClockCounts() const override { return m_clockCounts; }
+    void SetClockCounts(const ClockCounts& counts) override
+    {
+        m_clockCounts = counts;
+        Log("set clocks");
+    }
     void OnUpdate() override { Log("update"); }
     void SetMessageText(std::string_view text) override { m_messages.emplace_back(text); }
     void ShowHint(const std::optional<MoveCoords>& redFrame) override
     {
         m_hints.push_back(redFrame);
     }
+    void OnMovesTakenBack(std::span<const NotatedMove> taken) override
+    {
+        m_takenBack.assign(taken.begin(), taken.end());
+    }
+    void OnShownMoveChanged() override { ++m_nShownChanges; }
     void OnRecordChanged() override
     {
         ++m_nRecordChanges;
@@ -57,6 +68,9 @@ public:
     // Every suggested move shown, none for one taken away.
     std::vector<std::optional<MoveCoords>> m_hints;
     int m_nRecordChanges = 0;
+    ClockCounts m_clockCounts; // what the clocks show; tests move them on as time passes
+    std::vector<NotatedMove> m_takenBack; // told at the last takeback
+    int m_nShownChanges = 0;
     std::function<void()> m_onRecordChanged; // runs at each record change, when set
     // When set, "switch", "reset" and "update" are written here too, in order with whatever
     // else the test writes there.

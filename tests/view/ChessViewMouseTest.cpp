@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,44 @@ TEST_F(ViewInFrame, LosingTheWindowDuringADragEndsItAndTheNextClickGoesElsewhere
         QObject::disconnect(connection);
         EXPECT_EQ(nClicks, 1) << "the click reaches the rest of the window";
         EXPECT_EQ(m_doc.m_calls, (Calls{"SetView", "PickAt(1,0)"})) << "not the board";
+    }
+}
+
+// Giving the grab back waits for the window system, so the drop comes first; a box the drop
+// opens (the winner's) still takes the mouse.
+TEST_F(ViewInFrame, TheDropIsToldBeforeTheGrabIsGivenBack)
+{
+    struct SeenAtDrop
+    {
+        QWidget* pGrabber;
+        int bButtonDown;
+        QWidget* pGrabberUnderBox;
+    };
+    for (const bool bOpensBox : {false, true}) {
+        SCOPED_TRACE(bOpensBox ? "the drop opens a box" : "a plain drop");
+        std::optional<SeenAtDrop> seen;
+        m_doc.m_onDropAt = [&] {
+            seen = SeenAtDrop{QWidget::mouseGrabber(), m_view.m_bButtonDown, nullptr};
+            if (!bOpensBox)
+                return;
+            QDialog box(&m_frame);
+            box.setModal(true);
+            box.show();
+            QApplication::processEvents();
+            seen->pGrabberUnderBox = QWidget::mouseGrabber();
+        };
+        StartDrag();
+        QTest::mouseRelease(&m_view, Qt::LeftButton, {}, m_target);
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->pGrabber, &m_view);
+        EXPECT_EQ(seen->bButtonDown, 0) << "no move in the box's loop may start a new drag";
+        EXPECT_EQ(seen->pGrabberUnderBox, nullptr) << "the box's buttons must take clicks";
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(m_view.cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(m_view.m_bDragging, 0);
+        m_doc.m_onDropAt = nullptr;
+        m_doc.StartGame();
+        m_doc.m_calls.clear();
     }
 }
 

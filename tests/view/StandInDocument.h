@@ -39,6 +39,8 @@ public:
     void DropAt(int x, int y) override
     {
         Record("DropAt", x, y);
+        if (m_onDropAt)
+            m_onDropAt();
         if (!m_pGame || !m_pGame->m_pSelected)
             return;
         CChessPiece* pPiece = m_pGame->m_pSelected;
@@ -62,6 +64,17 @@ public:
     }
     const CChessGame* GetGame() const override { return m_pGame.get(); }
     const CGameRecord& GetRecord() const override { return m_record; }
+    std::optional<std::size_t> GetShownMove() const override { return m_shownMove; }
+    void ShowMove(std::size_t nMoves) override
+    {
+        Record("ShowMove", static_cast<int>(nMoves), 0);
+        m_shownMove = nMoves;
+    }
+    void ShowPresent() override
+    {
+        m_calls.push_back("ShowPresent");
+        m_shownMove.reset();
+    }
     void AddRecordListener(IRecordListener* pListener) override
     {
         m_recordListeners.push_back(pListener);
@@ -92,6 +105,8 @@ public:
     std::vector<IRecordListener*> m_recordListeners;
     std::vector<std::string> m_calls;
     std::function<void()> m_onNewGame;
+    std::function<void()> m_onDropAt;
+    std::optional<std::size_t> m_shownMove;
 
 private:
     void Record(const char* pszName, int x, int y)
