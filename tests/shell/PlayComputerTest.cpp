@@ -453,6 +453,34 @@ TEST_F(ComputerGame, AnEngineThatStopsWhileNobodyNeedsItIsNotNamedAndStartsAgain
     EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
 }
 
+TEST_F(ComputerGame, UndoTakesBackTheComputersReplyWithThePlayersMove)
+{
+    Start();
+    PlayComputer(1, static_cast<int>(kEngineLevels.size()) - 1);
+    Drag(m_app, kCentralCannon);
+    ASSERT_TRUE(WaitForSearch());
+    Frame().OnCommand(ids::ID_MOVE_NOW);
+    ASSERT_TRUE(WaitForMoves(2));
+    Frame().OnCommand(ids::ID_EDIT_UNDO);
+    EXPECT_TRUE(Moves().empty()) << "the player's move and the computer's reply";
+    EXPECT_EQ(Game().m_nSideToMove, 1);
+    // Taken back while it thinks: what it thought about is dropped, and it plays no more until
+    // its turn comes again.
+    Drag(m_app, kCentralCannon);
+    ASSERT_TRUE(Doc().ComputerPartner().IsThinking());
+    Frame().OnCommand(ids::ID_EDIT_UNDO);
+    EXPECT_FALSE(Doc().ComputerPartner().IsThinking());
+    EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+    LetLateEventsArrive();
+    EXPECT_TRUE(Moves().empty());
+    EXPECT_TRUE(Doc().IsComputerGame());
+    Drag(m_app, kCentralCannon);
+    ASSERT_TRUE(WaitForSearch());
+    Frame().OnCommand(ids::ID_MOVE_NOW);
+    EXPECT_TRUE(WaitForMoves(2)) << "and answers the next move";
+    EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
+}
+
 TEST_F(ComputerGame, NoHintInANetworkGame)
 {
     Start();
