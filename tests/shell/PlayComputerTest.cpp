@@ -478,6 +478,11 @@ TEST_F(ComputerGame, UndoTakesBackTheComputersReplyWithThePlayersMove)
     ASSERT_TRUE(WaitForSearch());
     Frame().OnCommand(ids::ID_MOVE_NOW);
     EXPECT_TRUE(WaitForMoves(2)) << "and answers the next move";
+    // A hint for the position taken back goes with it.
+    Frame().OnCommand(ids::ID_HINT);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return HintMarked(); }));
+    Frame().OnCommand(ids::ID_EDIT_UNDO);
+    EXPECT_FALSE(HintMarked());
     EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
 }
 
