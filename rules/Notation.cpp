@@ -8,14 +8,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kRedPieceNames
-    = {"帅", "仕", "相", "马", "车", "炮", "兵"};
-constexpr std::array<std::string_view, 7> kBlackPieceNames
-    = {"将", "士", "象", "马", "车", "炮", "卒"};
-constexpr std::array<std::string_view, 9> kRedNumbers
-    = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-constexpr std::array<std::string_view, 9> kBlackNumbers
-    = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 // Soldiers four or five deep on one file are counted from the front in words by both colours.
 constexpr std::array<std::string_view, 5> kOrdinals = {"一", "二", "三", "四", "五"};
 

@@ -2,11 +2,23 @@
 
 #include "MoveText.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 class CChessGame;
 class CChessPiece;
+
+// The characters of Chinese notation, by piece kind (general, advisor, elephant, horse, chariot,
+// cannon, soldier) and by number 1..9: red writes numbers in words, black in digits.
+inline constexpr std::array<std::string_view, 7> kRedPieceNames
+    = {"帅", "仕", "相", "马", "车", "炮", "兵"};
+inline constexpr std::array<std::string_view, 7> kBlackPieceNames
+    = {"将", "士", "象", "马", "车", "炮", "卒"};
+inline constexpr std::array<std::string_view, 9> kRedNumbers
+    = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+inline constexpr std::array<std::string_view, 9> kBlackNumbers
+    = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 // The two ways players write a move down. Both are worked out from the position before the
 // move, so call them after IsLegalMove said yes and before MovePiece, with the same piece and

@@ -1,6 +1,7 @@
 #include "NotationReader.h"
 
 #include "ChessGame.h"
+#include "Notation.h"
 
 #include <array>
 #include <cstdlib>
@@ -65,21 +66,15 @@ std::optional<BoardMove> ReadCoordinate(const CChessGame& game, int nSide, std::
 
 std::optional<BoardMove> ReadChinese(const CChessGame& game, int nSide, std::string_view text)
 {
-    constexpr std::array<std::string_view, 7> kRedNames
-        = {"帅", "仕", "相", "马", "车", "炮", "兵"};
-    constexpr std::array<std::string_view, 7> kBlackNames
-        = {"将", "士", "象", "马", "车", "炮", "卒"};
-    constexpr std::array<std::string_view, 9> kRedNumbers
-        = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    constexpr std::array<std::string_view, 9> kBlackNumbers
-        = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     constexpr int kSoldier = CSoldier::kKind;
 
     const std::vector<std::string_view> chars = Utf8Characters(text);
     if (chars.size() != 4)
         return std::nullopt;
     const bool bRed = IsRedSide(game, nSide);
-    auto kindOf = [&](std::string_view ch) { return IndexIn(bRed ? kRedNames : kBlackNames, ch); };
+    auto kindOf = [&](std::string_view ch) {
+        return IndexIn(bRed ? kRedPieceNames : kBlackPieceNames, ch);
+    };
     auto numberOf
         = [&](std::string_view ch) { return IndexIn(bRed ? kRedNumbers : kBlackNumbers, ch) + 1; };
     // The side's own view: its home at the bottom, its file 1 on the right.
