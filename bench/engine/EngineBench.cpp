@@ -6,6 +6,7 @@
 #include "engine/EngineProcess.h"
 #include "rules/ChessGame.h"
 #include "rules/UciMoves.h"
+#include "tests/support/Samples.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,21 +20,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> samples, double fraction)
-{
-    std::ranges::sort(samples);
-    const auto nIndex
-        = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-    return samples[nIndex];
-}
-
-void Print(const char* szWhat, const std::vector<double>& samples, const char* szUnit)
-{
-    std::printf("%-44s median %8.3f %s  p90 %8.3f  p99 %8.3f  max %8.3f  (%zu rounds)\n", szWhat,
-        Percentile(samples, 0.5), szUnit, Percentile(samples, 0.9), Percentile(samples, 0.99),
-        Percentile(samples, 1.0), samples.size());
-}
 
 // Handles events until `done` holds; false after 10 s.
 template <typename Done> bool Wait(Done done)
@@ -98,8 +84,8 @@ int AnswerToSignal()
     std::vector<double> latencies;
     for (std::size_t i = 0; i < sent.size(); ++i)
         latencies.push_back(static_cast<double>(received[i] - sent[i]) / 1000.0);
-    Print("bestmove written -> MoveChosen", latencies, "us");
-    Print("Search -> MoveChosen (44 moves named)", roundTrips, "us");
+    PrintSamples("bestmove written -> MoveChosen", latencies, "us");
+    PrintSamples("Search -> MoveChosen (44 moves named)", roundTrips, "us");
     return 0;
 }
 
@@ -130,8 +116,8 @@ int StartToReady()
         readyMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         engine.Quit();
     }
-    Print("Start -> Ready, fairy-stockfish", readyMs, "ms");
-    Print("Start itself (the caller held)", blockedMs, "ms");
+    PrintSamples("Start -> Ready, fairy-stockfish", readyMs, "ms");
+    PrintSamples("Start itself (the caller held)", blockedMs, "ms");
     return 0;
 }
 

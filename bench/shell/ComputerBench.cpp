@@ -17,6 +17,7 @@
 #include "session/ComputerPartner.h"
 #include "session/RecordListener.h"
 #include "shell/ChessApp.h"
+#include "tests/support/Samples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,21 +37,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> samples, double fraction)
-{
-    std::ranges::sort(samples);
-    const auto nIndex
-        = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-    return samples[nIndex];
-}
-
-void Print(const char* szWhat, const std::vector<double>& samples, const char* szUnit)
-{
-    std::printf("%-46s median %8.3f %s  p90 %8.3f  p99 %8.3f  max %8.3f  (%zu rounds)\n", szWhat,
-        Percentile(samples, 0.5), szUnit, Percentile(samples, 0.9), Percentile(samples, 0.99),
-        Percentile(samples, 1.0), samples.size());
-}
 
 template <typename Done> bool Wait(Done done, int nMs = 10000)
 {
@@ -183,7 +169,7 @@ void AnswerToBoard(int nRounds)
     }
     SetEngineSetUp({});
     if (!samples.empty())
-        Print("bestmove line -> on the board and in the record", samples, "us");
+        PrintSamples("bestmove line -> on the board and in the record", samples, "us");
 }
 
 void LevelToReady(int nRounds)
@@ -210,9 +196,9 @@ void LevelToReady(int nRounds)
         }
         ready.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    Print("level chosen -> engine ready (real engine)", ready, "ms");
+    PrintSamples("level chosen -> engine ready (real engine)", ready, "ms");
     SetEngineSetUp({});
-    Print("the start holds the caller", held, "ms");
+    PrintSamples("the start holds the caller", held, "ms");
 }
 
 // Processor seconds of the program and of the engine while the player thinks for `nSeconds`.

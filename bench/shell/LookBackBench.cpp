@@ -5,6 +5,7 @@
 #include "rules/GameFile.h"
 #include "session/ChessDoc.h"
 #include "shell/MoveListWnd.h"
+#include "tests/support/RandomGameFile.h"
 #include "tests/support/RecordingView.h"
 
 #include <QApplication>
@@ -15,37 +16,6 @@
 #include <vector>
 
 namespace {
-
-// 300 moves of random legal moves that take no general, as the program writes them.
-std::string GameFileOf300Moves()
-{
-    std::mt19937 random(300u);
-    CChessGame game(1);
-    CGameRecord record;
-    struct Move
-    {
-        CChessPiece* pPiece;
-        int x, y;
-    };
-    while (record.GetMoves().size() < 300) {
-        std::vector<Move> moves;
-        for (CChessPiece* pPiece : game.m_pieces) {
-            for (int x = 0; x < CChessBoard::kFiles; ++x) {
-                for (int y = 0; y < CChessBoard::kRanks; ++y) {
-                    const CChessPiece* pTarget = game.m_pBoard->GetPiece(x, y);
-                    if (pPiece->m_nSide == game.m_nSideToMove && game.IsLegalMove(pPiece, x, y)
-                        && pTarget != game.m_pNearGeneral && pTarget != game.m_pFarGeneral)
-                        moves.push_back({pPiece, x, y});
-                }
-            }
-        }
-        const Move move
-            = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
-        record.AddMove(NotateMove(game, move.pPiece, move.x, move.y));
-        game.MovePiece(move.pPiece, move.x, move.y);
-    }
-    return record.ToPgn({}, MoveNotation::Chinese);
-}
 
 struct CLookBackFixture
 {
@@ -61,7 +31,7 @@ struct CLookBackFixture
 
 void BM_OpenGameOf300Moves(benchmark::State& state)
 {
-    const std::string strFile = GameFileOf300Moves();
+    const std::string strFile = RandomGameFile(300, MoveNotation::Chinese);
     CLookBackFixture f;
     for (auto _ : state) {
         GameFileReading reading = ReadGameFile(strFile);
@@ -78,7 +48,7 @@ BENCHMARK(BM_OpenGameOf300Moves)->Unit(benchmark::kMillisecond);
 void BM_StepOneMoveBack(benchmark::State& state)
 {
     CLookBackFixture f;
-    f.doc.OpenRecord(ReadGameFile(GameFileOf300Moves()).game->record);
+    f.doc.OpenRecord(ReadGameFile(RandomGameFile(300, MoveNotation::Chinese)).game->record);
     std::size_t nSteps = 0;
     f.view.m_invalidated.clear();
     for (auto _ : state) {
