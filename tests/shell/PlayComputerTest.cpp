@@ -459,10 +459,11 @@ TEST_F(ComputerGame, AnEngineThatStopsWhileNobodyNeedsItIsNotNamedAndStartsAgain
 // Continue Against the Computer from a position of an opened game that began from a position
 // of its own: Cancel changes nothing; OK turns the board for the side chosen, and the computer,
 // to move there, is asked about that position, the record keeping its start and the moves up
-// to it.
+// to it. The game before was against the computer too, at another level.
 TEST_F(ComputerGame, AnOpenedGameIsContinuedAgainstTheComputerFromThePositionShown)
 {
     Start();
+    PlayComputer(1, 0);
     const QString strPath = m_dir.filePath(QStringLiteral("opened.pgn"));
     {
         QFile file(strPath);
@@ -481,7 +482,7 @@ TEST_F(ComputerGame, AnOpenedGameIsContinuedAgainstTheComputerFromThePositionSho
     m_script.m_steps.push_back([](CDialog& dlg) { ClickButton(dlg, ids::IDCANCEL); });
     Frame().OnCommand(ids::ID_GAME_CONTINUE_COMPUTER);
     EXPECT_EQ(m_script.Templates().back(), ids::IDD_COMPUTER_GAME);
-    EXPECT_FALSE(Doc().ComputerPartner().Engine());
+    EXPECT_FALSE(Doc().ComputerPartner().IsPlaying());
     EXPECT_EQ(Doc().GetShownMove(), 2u);
     EXPECT_EQ(Moves(), opened.GetMoves());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - opened.pgn"));
