@@ -660,29 +660,54 @@ bool CChessDoc::CanContinueFromHere() const
 
 void CChessDoc::ContinueFromHere()
 {
+    if (CanContinueFromHere() && PlayOnFromShown(1))
+        SetPartner(&m_localPartner);
+}
+
+void CChessDoc::ContinueAgainstComputer()
+{
     if (!CanContinueFromHere())
         return;
-    std::unique_ptr<CChessGame> pGame = ReplayGame(m_record, m_nShownMoves, 1);
-    if (!pGame || pGame->m_bGameOver)
+    CGameOperation operation(m_deferral);
+    CComputerGameDlg dlg;
+    if (dlg.DoModal() != ids::IDOK)
         return;
+    // A game that began while the dialog was open has taken the shown position's place.
+    if (m_pGame || !PlayOnFromShown(dlg.m_bPlayerRed))
+        return;
+    const bool bWasComputer = IsComputerGame();
+    m_computerPartner.StartGame(dlg.m_nLevel);
+    SetPartner(&m_computerPartner);
+    // The same opponent at another level is news to the title too.
+    if (bWasComputer && m_onPartnerChanged)
+        m_onPartnerChanged();
+}
+
+bool CChessDoc::PlayOnFromShown(int bNearSideRed)
+{
+    if (!m_pShownGame)
+        return false;
+    std::unique_ptr<CChessGame> pGame = ReplayGame(m_record, m_nShownMoves, bNearSideRed);
+    if (!pGame || pGame->m_bGameOver)
+        return false;
     m_pShownGame.reset();
     if (m_pView)
         m_pView->SetMessageText({});
     TellShownMoveChanged();
     m_bLocal = 1;
-    SetPartner(&m_localPartner);
     pGame->m_pView = m_pView;
     m_pGame = std::move(pGame);
     m_record.TruncateTo(m_nShownMoves);
     m_redo.clear();
     m_bRecordOpened = 0;
-    m_bShownNearSideRed = 1;
+    m_bShownNearSideRed = bNearSideRed;
     TellRecordChanged();
     UpdateAccepting();
     UpdateAllViews();
     if (m_pView)
         m_pView->ResetClocks();
     ShowTurn();
+    return true;
 }
 
 void CChessDoc::AddRecordListener(IRecordListener* pListener)

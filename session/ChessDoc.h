@@ -173,6 +173,10 @@ public:
     // finished game), a local game starts, its record keeping the moves up to there.
     bool CanContinueFromHere() const;
     void ContinueFromHere();
+    // Game > Continue Against the Computer: the same, enabled alike, with the player's side and
+    // the computer's level chosen in the Play Against the Computer dialog; Cancel changes
+    // nothing.
+    void ContinueAgainstComputer();
 
     // ---- Network half ----
 
@@ -264,6 +268,10 @@ private:
     // about is no longer wanted.
     void ClearHint();
     void SetPartner(IPartner* pPartner);
+    // The position shown while no game runs becomes a game in progress with the red side at the
+    // bottom when `bNearSideRed` is 1, its record cut there; false, and nothing changed, when
+    // none is shown or it ended there. The caller names the partner.
+    bool PlayOnFromShown(int bNearSideRed);
 
     // The clocks' readings now, by colour.
     MoveClocks ReadClocks() const;

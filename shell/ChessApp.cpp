@@ -130,6 +130,12 @@ void CChessApp::RegisterCommands()
     frame.SetCommandHandler(ids::ID_GAME_CONTINUE,
         {[&doc] { doc.ContinueFromHere(); },
             [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanContinueFromHere()); }});
+    frame.SetCommandHandler(ids::ID_GAME_CONTINUE_COMPUTER,
+        {[this, &doc] {
+             doc.ContinueAgainstComputer();
+             m_pMainWnd->activateWindow();
+         },
+            [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanContinueFromHere()); }});
     frame.SetCommandHandler(ids::ID_EDIT_UNDO,
         {[&doc] { doc.Undo(); }, [&doc](CCmdUI& cmdUI) { cmdUI.Enable(doc.CanUndo()); }});
     frame.SetCommandHandler(ids::ID_EDIT_REDO,

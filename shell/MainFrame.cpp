@@ -41,6 +41,8 @@ constexpr auto kMenu = std::to_array<MenuEntry>({
         QT_TRANSLATE_NOOP("CMainFrame", "&Open…\tCtrl+O")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_GAME_CONTINUE,
         QT_TRANSLATE_NOOP("CMainFrame", "&Continue From Here")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_GAME_CONTINUE_COMPUTER,
+        QT_TRANSLATE_NOOP("CMainFrame", "Continue &Against the Computer…")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Game"), ids::ID_APP_EXIT,
         QT_TRANSLATE_NOOP("CMainFrame", "E&xit")},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Network"), ids::ID_NETWORK_CONFIG,

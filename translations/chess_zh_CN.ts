@@ -354,6 +354,10 @@
         <source>&amp;Hint</source>
         <translation>提示(&amp;H)</translation>
     </message>
+    <message>
+        <source>Continue &amp;Against the Computer…</source>
+        <translation>从此处人机对弈(&amp;A)…</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListWnd</name>
@@ -918,6 +922,12 @@ Hint</source>
 %2</source>
         <translation>%1
 %2</translation>
+    </message>
+    <message>
+        <source>Play on from the position shown against the computer
+Continue Against the Computer</source>
+        <translation>从所显示的局面与电脑继续对局
+从此处与电脑对弈</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>&amp;Hint</source>
         <translation>提示(&amp;H)</translation>
     </message>
+    <message>
+        <source>Continue &amp;Against the Computer…</source>
+        <translation>從此處人機對弈(&amp;A)…</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListWnd</name>
@@ -918,6 +922,12 @@ Hint</source>
 %2</source>
         <translation>%1
 %2</translation>
+    </message>
+    <message>
+        <source>Play on from the position shown against the computer
+Continue Against the Computer</source>
+        <translation>從所顯示的局面與電腦繼續對局
+從此處與電腦對弈</translation>
     </message>
 </context>
 <context>

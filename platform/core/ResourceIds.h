@@ -37,6 +37,7 @@ constexpr int ID_VIEW_BOARD_LABELS = 32790;
 constexpr int ID_VIEW_DRAG_THE_PIECE = 32791;
 constexpr int ID_VIEW_FIT_BOARD_TO_WINDOW = 32792;
 constexpr int ID_GAME_CONTINUE = 32800;
+constexpr int ID_GAME_CONTINUE_COMPUTER = 32801;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;

@@ -55,6 +55,10 @@ constexpr auto kStrings = std::to_array<StringEntry>({
             "Scale the board to the window, which can then be resized\nFit Board to Window")},
     {ids::ID_GAME_CONTINUE,
         QT_TRANSLATE_NOOP("StringTable", "Play on from the position shown\nContinue From Here")},
+    {ids::ID_GAME_CONTINUE_COMPUTER,
+        QT_TRANSLATE_NOOP("StringTable",
+            "Play on from the position shown against the computer\nContinue Against the "
+            "Computer")},
     {ids::AFX_IDS_APP_TITLE, "chess"},
     {ids::AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
     {ids::ID_FILE_NEW, QT_TRANSLATE_NOOP("StringTable", "Create a new document\nNew")},

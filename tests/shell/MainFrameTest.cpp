@@ -32,6 +32,8 @@ constexpr MenuItem kMenuItems[] = {
     {"&Game", "&Open…\tCtrl+O", ids::ID_FILE_OPEN, "Open a saved game", true, true, -1},
     {"&Game", "&Continue From Here", ids::ID_GAME_CONTINUE, "Play on from the position shown",
         false, false, -1},
+    {"&Game", "Continue &Against the Computer…", ids::ID_GAME_CONTINUE_COMPUTER,
+        "Play on from the position shown against the computer", false, false, -1},
     {"&Game", "E&xit", ids::ID_APP_EXIT, "Quit the application; prompts to save documents", true,
         true, -1},
     {"&Network", "Config", ids::ID_NETWORK_CONFIG, "", false, true, -1},

@@ -8,13 +8,16 @@
 #include "engine/EngineProcess.h"
 #include "rules/Fen.h"
 #include "rules/GameRecord.h"
+#include "rules/GameReplay.h"
 #include "rules/UciMoves.h"
 #include "session/ComputerPartner.h"
+#include "shell/GameFileStore.h"
 #include "tests/engine/EngineRecorder.h"
 #include "tests/support/ChessDocProbe.h"
 #include "tests/support/EventLoop.h"
 #include "view/BoardAccessible.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -451,6 +454,83 @@ TEST_F(ComputerGame, AnEngineThatStopsWhileNobodyNeedsItIsNotNamedAndStartsAgain
     Frame().OnCommand(ids::ID_HINT);
     EXPECT_TRUE(ProcessEventsUntil([&] { return HintMarked(); }));
     EXPECT_EQ(Shown(ids::IDP_COMPUTER_FAILED), 0);
+}
+
+// Continue Against the Computer from a position of an opened game that began from a position
+// of its own: Cancel changes nothing; OK turns the board for the side chosen, and the computer,
+// to move there, is asked about that position, the record keeping its start and the moves up
+// to it. The game before was against the computer too, at another level.
+TEST_F(ComputerGame, AnOpenedGameIsContinuedAgainstTheComputerFromThePositionShown)
+{
+    Start();
+    PlayComputer(1, 0);
+    const QString strPath = m_dir.filePath(QStringLiteral("opened.pgn"));
+    {
+        QFile file(strPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Format \"ICCS\"]\n[FEN \"3k5/9/9/9/9/9/9/9/4R4/5K3 w - - 0 1\"]\n\n"
+                   "1. E1-E2 D9-D8 2. E2-E3 *\n");
+    }
+    CScopedSeam<SetOpenPathChooser> openPath{[&](QWidget*) { return strPath; }};
+    m_messages.m_answers.push_back(ids::IDYES);
+    Frame().OnCommand(ids::ID_FILE_OPEN);
+    ASSERT_EQ(Moves().size(), 3u);
+    const CGameRecord opened = Doc().GetRecord();
+    Doc().ShowMove(2);
+    ASSERT_TRUE(Enabled(ids::ID_GAME_CONTINUE_COMPUTER));
+
+    m_script.m_steps.push_back([](CDialog& dlg) { ClickButton(dlg, ids::IDCANCEL); });
+    Frame().OnCommand(ids::ID_GAME_CONTINUE_COMPUTER);
+    EXPECT_EQ(m_script.Templates().back(), ids::IDD_COMPUTER_GAME);
+    EXPECT_FALSE(Doc().ComputerPartner().IsPlaying());
+    EXPECT_EQ(Doc().GetShownMove(), 2u);
+    EXPECT_EQ(Moves(), opened.GetMoves());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - opened.pgn"));
+    EXPECT_TRUE(Enabled(ids::ID_GAME_CONTINUE_COMPUTER));
+
+    m_script.m_steps.push_back(ChooseComputer(0, 1));
+    Frame().OnCommand(ids::ID_GAME_CONTINUE_COMPUTER);
+    EXPECT_FALSE(Doc().GetShownMove());
+    EXPECT_EQ(Game().m_bNearSideRed, 0) << "the player's black at the bottom";
+    EXPECT_EQ(Frame().windowTitle(),
+        QStringLiteral("chess - Against the Computer (%1)").arg(kEngineLevels[1].szName));
+    EXPECT_FALSE(Enabled(ids::ID_GAME_CONTINUE_COMPUTER)) << "a game runs";
+    EXPECT_EQ(Doc().GetRecord().GetStart(), opened.GetStart());
+    ASSERT_TRUE(WaitForMoves(3));
+    // As the game has it, black at the bottom: the order of the legal moves follows the board.
+    const std::unique_ptr<CChessGame> pShown = ReplayGame(opened, 2, 0);
+    const std::vector<MoveCoords> legal = LegalMoves(*pShown);
+    EXPECT_TRUE(WasSent(UciSetPosition(*pShown)));
+    EXPECT_TRUE(WasSent(UciGo(kEngineLevels[1].nMoveTimeMs, legal)));
+    EXPECT_TRUE(std::equal(Moves().begin(), Moves().begin() + 2, opened.GetMoves().begin()));
+    EXPECT_EQ(Moves()[2].redFrame, legal.front()) << "the stand-in's move for that position";
+    EXPECT_EQ(m_script.m_nUnexpected, 0);
+}
+
+// A local game won by a general's capture, looked back at, is continued against the computer
+// from there: the engine is given the opening's moves up to the position shown.
+TEST_F(ComputerGame, AFinishedGameIsContinuedAgainstTheComputerFromThePositionShown)
+{
+    Start();
+    for (const MoveCoords& move : kRaid)
+        Drag(m_app, move);
+    ASSERT_EQ(m_messages.ShownIds(), std::vector<int>{ids::IDP_RED_WINS});
+    EXPECT_FALSE(Enabled(ids::ID_GAME_CONTINUE_COMPUTER)) << "nothing looked back at";
+    Doc().ShowMove(kRaid.size());
+    EXPECT_FALSE(Enabled(ids::ID_GAME_CONTINUE_COMPUTER)) << "a general was taken there";
+    Doc().ShowMove(4);
+    ASSERT_TRUE(Enabled(ids::ID_GAME_CONTINUE_COMPUTER));
+    m_script.m_steps.push_back(ChooseComputer(0, 0));
+    Frame().OnCommand(ids::ID_GAME_CONTINUE_COMPUTER);
+    ASSERT_TRUE(WaitForMoves(5));
+    const std::vector<MoveCoords> played(kRaid.begin(), kRaid.begin() + 4);
+    EXPECT_TRUE(WasSent(UciStartPosition(played)));
+    EXPECT_EQ(Doc().GetRecord().GetResult(), GameResult::Unfinished);
+    EXPECT_FALSE(Doc().GetRecord().GetStart());
+    for (std::size_t i = 0; i < played.size(); ++i)
+        EXPECT_EQ(Moves()[i].redFrame, played[i]) << i;
+    EXPECT_EQ(Moves()[4].redFrame, LegalMoves(*ReplayGame(Doc().GetRecord(), 4, 1)).front());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("chess - Against the Computer (Beginner)"));
 }
 
 TEST_F(ComputerGame, UndoTakesBackTheComputersReplyWithThePlayersMove)
