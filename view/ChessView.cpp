@@ -3,20 +3,15 @@
 #include "BoardAccessible.h"
 #include "Clock.h"
 #include "ViewFrame.h"
-#include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "platform/TranslateString.h"
-#include "platform/core/ResourceIds.h"
-#include "resources/ResourcePaths.h"
 #include "rules/ChessGame.h"
 #include "rules/ChessPiece.h"
 #include "rules/GameRecord.h"
 #include "session/ViewDocument.h"
 
 #include <QAccessible>
-#include <QBitmap>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,22 +23,6 @@
 namespace {
 
 constexpr QRgb kPaperColour = qRgb(255, 255, 255);
-
-// The hot spot is the image's top-left corner: the ring hangs below and right of the pointer.
-QCursor DragCursor()
-{
-    // Where the window system inverts the pixels under a monochrome cursor, the ring stays
-    // visible on black and on white; elsewhere it is drawn opaque black.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == "xcb" || platform == "windows") {
-        const QBitmap bitmap = QBitmap::fromImage(LoadPicture(res::CURSOR_BITMAP));
-        const QBitmap mask = QBitmap::fromImage(LoadPicture(res::CURSOR_MASK));
-        if (!bitmap.isNull() && !mask.isNull())
-            return QCursor(bitmap, mask, 0, 0);
-    }
-    const QPixmap ring = QPixmap::fromImage(LoadPicture(res::CURSOR_PIXMAP));
-    return ring.isNull() ? QCursor(Qt::ClosedHandCursor) : QCursor(ring, 0, 0);
-}
 
 // The pixel under the pointer (positions may be fractional on scaled screens).
 QPoint PixelOf(const QMouseEvent* pEvent)
@@ -59,6 +38,7 @@ CChessView::CChessView(IViewDocument* pDocument, const int* pbBeep, QWidget* pPa
     , m_pDocument(pDocument)
     , m_pbBeep(pbBeep)
     , m_cursor(*this, m_geometry)
+    , m_drag(*this, *this, m_geometry)
     , m_feed(this)
 {
     // The background, erased before every paint, is the light window colour the pieces and the
@@ -225,7 +205,7 @@ void CChessView::SetAids(const BoardAids& aids)
     if (aids.bBoardLabels != before.bBoardLabels)
         update();
     if (!aids.bDragThePiece)
-        MoveDragPicture(std::nullopt);
+        m_drag.MovePicture(std::nullopt);
     UpdateAids();
 }
 
@@ -313,13 +293,13 @@ void CChessView::OnDraw(QPainter& painter, const QRegion& region)
     if (m_aids.Aids().bBoardLabels)
         CBoardPainter::DrawLabels(painter, region, m_geometry, m_bNearSideRed);
     const CChessGame* pGame = m_pDocument->GetGame();
-    const CChessPiece* pLifted = m_dragPicture && pGame ? pGame->m_pSelected : nullptr;
+    const CChessPiece* pLifted = m_drag.Picture() && pGame ? pGame->m_pSelected : nullptr;
     m_painter.DrawPieces(painter, region, m_geometry, *m_pDocument, pLifted);
     CBoardPainter::DrawAids(painter, region, m_geometry, m_aids.Marks());
     if (IsCursorShown())
         CBoardPainter::DrawCursor(painter, CursorSquare(), m_cursor.IsHolding());
     if (pLifted)
-        m_painter.DrawPieceAt(painter, region, m_geometry, *pLifted, *m_dragPicture);
+        m_painter.DrawPieceAt(painter, region, m_geometry, *pLifted, *m_drag.Picture());
     painter.restore();
 }
 
@@ -371,7 +351,7 @@ void CChessView::OnLButtonDown(QPoint point)
     m_cursor.SetHolding(0);
     m_cursor.MoveTo(x, y, 0);
     m_bPressMoved = PressAt(x, y);
-    m_bButtonDown = 1;
+    m_drag.Press();
     UpdateAids();
     UpdateCursorDescription();
 }
@@ -414,53 +394,10 @@ void CChessView::PutDown()
 
 void CChessView::OnMouseMove(std::optional<QPoint> point)
 {
-    if (!m_bButtonDown || !m_pDocument->HasSelection())
+    if (!m_drag.m_bButtonDown || !m_pDocument->HasSelection())
         return;
-    const bool bPicture = m_aids.Aids().bDragThePiece && point;
-    if (!m_bDragging) {
-        grabMouse();
-        m_bDragging = 1;
-        m_hOldCursor = cursor();
-        if (bPicture) {
-            // The picture shows where the piece goes; a hand holds it.
-            setCursor(Qt::ClosedHandCursor);
-            const CChessPiece* pSelected = m_pDocument->GetGame()->m_pSelected;
-            m_nDragFromX = pSelected->m_nX;
-            m_nDragFromY = pSelected->m_nY;
-            InvalidatePoint(m_nDragFromX, m_nDragFromY, CChessPiece::GetImageSize());
-            MoveDragPicture(point);
-        } else {
-            if (!m_dragCursor)
-                m_dragCursor = DragCursor();
-            setCursor(*m_dragCursor);
-        }
-    } else if (bPicture && m_dragPicture) {
-        // A drag that began without the picture goes on without it.
-        MoveDragPicture(point);
-    }
-}
-
-QRect CChessView::DragPictureSquare() const
-{
-    if (!m_dragPicture)
-        return {};
-    const int s = m_geometry.m_nPieceSize;
-    // A pixel more around it: at a fractional scale its edge shares device pixels with them.
-    return QRect(*m_dragPicture - QPoint(s / 2, s / 2), QSize(s, s)).adjusted(-1, -1, 1, 1);
-}
-
-void CChessView::MoveDragPicture(std::optional<QPoint> point)
-{
-    if (point == m_dragPicture)
-        return;
-    const bool bEnds = m_dragPicture && !point;
-    update(DragPictureSquare());
-    m_dragPicture = point;
-    update(DragPictureSquare());
-    // The piece shows on its own point again, unless the drop moves it (the game repaints
-    // both its points then).
-    if (bEnds)
-        InvalidatePoint(m_nDragFromX, m_nDragFromY, CChessPiece::GetImageSize());
+    m_drag.Follow(
+        *m_pDocument->GetGame()->m_pSelected, m_aids.Aids().bDragThePiece ? point : std::nullopt);
 }
 
 void CChessView::OnLButtonUp(QPoint point)
@@ -471,10 +408,10 @@ void CChessView::OnLButtonUp(QPoint point)
         = !std::exchange(m_bPressMoved, 0) && PointFromPixel(point.x(), point.y(), &x, &y);
     // The grab is given back after the drop: that waits for the window system's answer, and
     // the partner hears of the move first. A box the drop opens ends the drag itself.
-    m_bButtonDown = 0;
+    m_drag.Release();
     if (bDrop)
         m_pDocument->DropAt(x, y);
-    EndDrag();
+    m_drag.End();
     if (!bDrop)
         return;
     UpdateAids();
@@ -583,16 +520,5 @@ void CChessView::OnCancelMode()
     // The release of this drag may never reach the view. A grab kept past this point would
     // send the next click anywhere in the window (a menu, a modal window's button) to the
     // board, as a pick and a drop.
-    EndDrag();
-}
-
-void CChessView::EndDrag()
-{
-    MoveDragPicture(std::nullopt);
-    m_bButtonDown = 0;
-    if (m_bDragging) {
-        releaseMouse();
-        setCursor(m_hOldCursor);
-        m_bDragging = 0;
-    }
+    m_drag.End();
 }

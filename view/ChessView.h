@@ -5,6 +5,7 @@
 #include "session/RecordListener.h"
 #include "view/BoardAids.h"
 #include "view/BoardCursor.h"
+#include "view/BoardDrag.h"
 #include "view/BoardGeometry.h"
 #include "view/BoardPainter.h"
 #include "view/Clock.h"
@@ -12,7 +13,6 @@
 #include "view/PlayingAids.h"
 #include "view/ScreenReaderFeed.h"
 
-#include <QCursor>
 #include <QRegion>
 #include <QWidget>
 #include <optional>
@@ -131,14 +131,8 @@ public:
     // window): a drag ends as a release outside the board does, with no drop.
     void OnCancelMode();
 
-    // Drag the Piece: where the picture of the piece in hand is centred during a drag (none
-    // when no picture follows the mouse), and the square it is drawn in.
-    const std::optional<QPoint>& DragPicture() const { return m_dragPicture; }
-    QRect DragPictureSquare() const;
-
-    int m_bButtonDown = 0;
-    int m_bDragging = 0;
-    QCursor m_hOldCursor;
+    // The left button's drag and, under Drag the Piece, the picture that follows the mouse.
+    const CBoardDrag& Drag() const { return m_drag; }
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -154,11 +148,6 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    // The button counts as released: the mouse and the cursor are given back, and a piece's
-    // picture that followed the mouse goes back to its point.
-    void EndDrag();
-    // Drag the Piece: the picture goes to `point`, repainting the squares it leaves and enters.
-    void MoveDragPicture(std::optional<QPoint> point);
     // The geometry for the view's size now: fitted to it or at the fixed spacing; repaints all
     // and moves the clocks when that changes.
     void ApplyGeometry();
@@ -181,18 +170,15 @@ private:
 
     IViewDocument* m_pDocument;
     const int* m_pbBeep;
-    std::optional<QCursor> m_dragCursor; // made at the first drag
     int m_bPressMoved = 0; // this press moved the piece picked up; its release drops nothing
     QString m_strDocumentText; // the document's line for the status bar
     std::optional<NotatedMove> m_hint; // the suggested move, notated on its position
     int m_bNearSideRed = 1; // of the last game, for the cursor's description without a game
     CBoardGeometry m_geometry;
     int m_nFixedSpacing = 48; // chosen at the last initial update
-    std::optional<QPoint> m_dragPicture;
-    int m_nDragFromX = 0; // the point of the piece whose picture follows the mouse
-    int m_nDragFromY = 0;
     CBoardPainter m_painter;
     CBoardCursor m_cursor;
+    CBoardDrag m_drag;
     CScreenReaderFeed m_feed;
     CPlayingAids m_aids;
     CClockPair m_clocks;

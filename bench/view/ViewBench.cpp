@@ -166,10 +166,10 @@ void DragStep(benchmark::State& state, int bPicture)
     f.m_view.OnLButtonDown({f.m_view.FileToX(1), f.m_view.RankToY(2)});
     int nStep = 0;
     for (auto _ : state) {
-        const QRect left = f.m_view.DragPictureSquare();
+        const QRect left = f.m_view.Drag().PictureSquare();
         f.m_view.OnMouseMove(QPoint(100 + nStep % 200, 300 - nStep % 100));
         ++nStep;
-        const QRegion region = QRegion(left) + f.m_view.DragPictureSquare();
+        const QRegion region = QRegion(left) + f.m_view.Drag().PictureSquare();
         if (!region.isEmpty())
             PaintView(f, region);
         benchmark::DoNotOptimize(f.m_image.constBits());

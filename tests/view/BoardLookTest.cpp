@@ -225,7 +225,7 @@ TEST_F(BoardLook, TheDraggedPictureFollowsTheMouseAndItsPointShowsEmpty)
         const QPoint carried(m_view.FileToX(3) + 24, m_view.RankToY(4) - 24);
         m_view.OnLButtonDown(from);
         m_view.OnMouseMove(carried);
-        ASSERT_EQ(m_view.DragPicture(), carried);
+        ASSERT_EQ(m_view.Drag().Picture(), carried);
         const QImage during = Render(dScale);
         QImage bareImage((QSizeF(bare.size()) * dScale).toSize(), QImage::Format_RGB32);
         bareImage.setDevicePixelRatio(dScale);
@@ -244,7 +244,7 @@ TEST_F(BoardLook, TheDraggedPictureFollowsTheMouseAndItsPointShowsEmpty)
         }
         // A refused drop: the piece is back where it was and nothing else changed.
         m_view.OnLButtonUp({m_view.FileToX(2), m_view.RankToY(3)});
-        EXPECT_FALSE(m_view.DragPicture());
+        EXPECT_FALSE(m_view.Drag().Picture());
         EXPECT_EQ(Render(dScale), before);
         m_doc.PickAt(4, 4); // an empty point lets go of the piece
     }
@@ -254,7 +254,7 @@ TEST_F(BoardLook, TheDraggedPictureFollowsTheMouseAndItsPointShowsEmpty)
     m_view.OnLButtonUp({m_view.FileToX(4), m_view.RankToY(2)});
     EXPECT_EQ(m_doc.PieceAt(4, 2)->GetImageIndex(), 12);
     EXPECT_FALSE(m_doc.PieceAt(1, 2));
-    EXPECT_FALSE(m_view.DragPicture());
+    EXPECT_FALSE(m_view.Drag().Picture());
 }
 
 TEST_F(BoardLook, TheDraggedPictureKeepsTheLastMovesBracketsOnItsPoint)

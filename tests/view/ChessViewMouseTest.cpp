@@ -59,19 +59,19 @@ protected:
 TEST_F(ViewMouse, DragMovesThePieceWithTheDragCursorShownMeanwhile)
 {
     Press(At(1, 0));
-    EXPECT_EQ(m_view.m_bButtonDown, 1);
-    EXPECT_EQ(m_view.m_bDragging, 0);
+    EXPECT_EQ(m_view.Drag().m_bButtonDown, 1);
+    EXPECT_EQ(m_view.Drag().m_bDragging, 0);
     EXPECT_FALSE(ShowsDragCursor()) << "the cursor changes at the first move, not the press";
     Move(At(2, 1));
-    EXPECT_EQ(m_view.m_bDragging, 1);
+    EXPECT_EQ(m_view.Drag().m_bDragging, 1);
     EXPECT_TRUE(ShowsDragCursor());
     EXPECT_EQ(QWidget::mouseGrabber(), &m_view);
     Move(At(2, 2));
     Release(At(2, 2) + QPoint(20, -20));
     EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)", "DropAt(2,2)"}));
     EXPECT_EQ(KindAt(2, 2), kRedHorse);
-    EXPECT_EQ(m_view.m_bButtonDown, 0);
-    EXPECT_EQ(m_view.m_bDragging, 0);
+    EXPECT_EQ(m_view.Drag().m_bButtonDown, 0);
+    EXPECT_EQ(m_view.Drag().m_bDragging, 0);
     EXPECT_FALSE(ShowsDragCursor());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
@@ -81,7 +81,7 @@ TEST_F(ViewMouse, MovingWithoutASelectionChangesNothing)
     for (const QPoint pixel : {At(4, 4), At(0, 9)}) { // an empty point, an enemy piece
         Press(pixel);
         Move(pixel + QPoint(30, 0));
-        EXPECT_EQ(m_view.m_bDragging, 0);
+        EXPECT_EQ(m_view.Drag().m_bDragging, 0);
         EXPECT_FALSE(ShowsDragCursor());
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         Release(pixel);
@@ -94,7 +94,7 @@ TEST_F(ViewMouse, PressOutsideThenReleaseOnAPointDropsTheEarlierSelection)
     Click(At(1, 0)); // selects the horse; the drop on its own point is refused
     ASSERT_TRUE(m_doc.HasSelection());
     Press({440, 300});
-    EXPECT_EQ(m_view.m_bButtonDown, 0);
+    EXPECT_EQ(m_view.Drag().m_bButtonDown, 0);
     Release(At(2, 2));
     EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)", "DropAt(1,0)", "DropAt(2,2)"}));
     EXPECT_EQ(KindAt(2, 2), kRedHorse);
@@ -144,7 +144,7 @@ TEST_F(ViewMouse, SecondPressOfADoubleClickIsNotAPick)
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, At(4, 4), m_view.mapToGlobal(At(4, 4)),
         Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(&m_view, &doubleClick);
-    EXPECT_EQ(m_view.m_bButtonDown, 0);
+    EXPECT_EQ(m_view.Drag().m_bButtonDown, 0);
     Release(At(4, 4));
     EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(4,4)", "DropAt(4,4)", "DropAt(4,4)"}));
 }
@@ -156,7 +156,7 @@ TEST_F(ViewMouse, WithoutAGameEventsReachTheDocumentAndNothingHappens)
     Move(At(2, 2));
     Release(At(2, 2));
     EXPECT_EQ(m_doc.m_calls, (Calls{"PickAt(1,0)", "DropAt(2,2)"}));
-    EXPECT_EQ(m_view.m_bDragging, 0);
+    EXPECT_EQ(m_view.Drag().m_bDragging, 0);
 }
 
 namespace {
@@ -183,7 +183,7 @@ protected:
         QTest::mousePress(&m_view, Qt::LeftButton, {}, m_horse);
         QTest::mouseMove(&m_view, m_target);
         ASSERT_EQ(QWidget::mouseGrabber(), &m_view);
-        ASSERT_EQ(m_view.m_bDragging, 1);
+        ASSERT_EQ(m_view.Drag().m_bDragging, 1);
     }
 
     // The drag is over as after a release outside the board: no drop, the piece stays selected.
@@ -191,8 +191,8 @@ protected:
     {
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         EXPECT_EQ(m_view.cursor().shape(), Qt::ArrowCursor);
-        EXPECT_EQ(m_view.m_bDragging, 0);
-        EXPECT_EQ(m_view.m_bButtonDown, 0);
+        EXPECT_EQ(m_view.Drag().m_bDragging, 0);
+        EXPECT_EQ(m_view.Drag().m_bButtonDown, 0);
         EXPECT_EQ(m_doc.m_calls, (Calls{"SetView", "PickAt(1,0)"}));
         EXPECT_TRUE(m_doc.HasSelection());
     }
@@ -256,7 +256,7 @@ TEST_F(ViewInFrame, TheDropIsToldBeforeTheGrabIsGivenBack)
         SCOPED_TRACE(bOpensBox ? "the drop opens a box" : "a plain drop");
         std::optional<SeenAtDrop> seen;
         m_doc.m_onDropAt = [&] {
-            seen = SeenAtDrop{QWidget::mouseGrabber(), m_view.m_bButtonDown, nullptr};
+            seen = SeenAtDrop{QWidget::mouseGrabber(), m_view.Drag().m_bButtonDown, nullptr};
             if (!bOpensBox)
                 return;
             QDialog box(&m_frame);
@@ -273,7 +273,7 @@ TEST_F(ViewInFrame, TheDropIsToldBeforeTheGrabIsGivenBack)
         EXPECT_EQ(seen->pGrabberUnderBox, nullptr) << "the box's buttons must take clicks";
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         EXPECT_EQ(m_view.cursor().shape(), Qt::ArrowCursor);
-        EXPECT_EQ(m_view.m_bDragging, 0);
+        EXPECT_EQ(m_view.Drag().m_bDragging, 0);
         m_doc.m_onDropAt = nullptr;
         m_doc.StartGame();
         m_doc.m_calls.clear();
