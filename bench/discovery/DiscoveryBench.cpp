@@ -5,6 +5,7 @@
 #include "platform/DiscoveryModule.h"
 #include "tests/support/DiscoverySupport.h"
 #include "tests/support/EventLoop.h"
+#include "tests/support/Samples.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,22 +18,6 @@
 namespace {
 
 constexpr int kRounds = 10;
-
-struct Figures
-{
-    std::vector<double> samples;
-
-    void Print(const char* szWhat)
-    {
-        if (samples.empty()) {
-            std::printf("%-48s no sample\n", szWhat);
-            return;
-        }
-        std::ranges::sort(samples);
-        std::printf("%-48s median %8.2f ms, max %8.2f ms (%zu)\n", szWhat,
-            samples[samples.size() / 2], samples.back(), samples.size());
-    }
-};
 
 double Ms(const QElapsedTimer& timer)
 {

@@ -12,6 +12,7 @@
 #include "tests/support/DiscoverySupport.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/Samples.h"
 #include "tests/support/ScopedSeam.h"
 
 #include <QApplication>
@@ -24,22 +25,6 @@
 namespace {
 
 constexpr int kRounds = 10;
-
-struct Figures
-{
-    std::vector<double> samples;
-
-    void Print(const char* szWhat)
-    {
-        if (samples.empty()) {
-            std::printf("%-52s no sample\n", szWhat);
-            return;
-        }
-        std::ranges::sort(samples);
-        std::printf("%-52s median %8.2f ms, max %8.2f ms (%zu)\n", szWhat,
-            samples[samples.size() / 2], samples.back(), samples.size());
-    }
-};
 
 double Ms(const QElapsedTimer& timer)
 {

@@ -24,3 +24,14 @@ inline void PrintSamples(const char* szWhat, const std::vector<double>& samples,
         Percentile(samples, 0.5), szUnit, Percentile(samples, 0.9), Percentile(samples, 0.99),
         Percentile(samples, 1.0), samples.size());
 }
+
+// Timings gathered one by one, printed as one such line.
+struct Figures
+{
+    std::vector<double> samples;
+
+    void Print(const char* szWhat, const char* szUnit = "ms") const
+    {
+        PrintSamples(szWhat, samples, szUnit);
+    }
+};
